@@ -31,6 +31,7 @@
 #undef GetCharWidth
 #undef GetClassName
 #undef GetCurrentTime
+#undef GetDiskFreeSpace
 #undef GetDriveType
 #undef GetFreeSpace
 #undef GetMessage
