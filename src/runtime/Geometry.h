@@ -19,6 +19,20 @@ struct CPoint {
     friend constexpr bool operator==(CPoint, CPoint) = default;
 };
 
+// A thickness for each side of a rectangle.
+struct CInsets {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    static constexpr CInsets All(int32_t amount) { return {amount, amount, amount, amount}; }
+    // What the insets take from the width and from the height.
+    constexpr CPoint Total() const { return {left + right, top + bottom}; }
+
+    friend constexpr bool operator==(const CInsets&, const CInsets&) = default;
+};
+
 struct CRect {
     int32_t left = 0;
     int32_t top = 0;
@@ -58,6 +72,14 @@ struct CRect {
         return {left + dx, top + dy, right - dx, bottom - dy};
     }
     [[nodiscard]] constexpr CRect Inset(int32_t amount) const { return Inset(amount, amount); }
+    [[nodiscard]] constexpr CRect Inset(const CInsets& by) const
+    {
+        return {left + by.left, top + by.top, right - by.right, bottom - by.bottom};
+    }
+    [[nodiscard]] constexpr CRect Outset(const CInsets& by) const
+    {
+        return {left - by.left, top - by.top, right + by.right, bottom + by.bottom};
+    }
 
     // All zero when the two do not meet.
     [[nodiscard]] constexpr CRect Intersection(const CRect& other) const
