@@ -59,16 +59,16 @@ struct CharacterKeys {
 
 constexpr uint8_t kLetterKeys[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr uint8_t kDigitKeys[] = "1234567890";
-constexpr uint8_t kPunctuationKeys[] = {VK_OEM_3, VK_OEM_MINUS, VK_OEM_PLUS, VK_OEM_4, VK_OEM_6, VK_OEM_5, VK_OEM_1, VK_OEM_7, VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
-constexpr uint8_t kPadKeys[] = {VK_NUMPAD1, VK_NUMPAD2, VK_NUMPAD3, VK_NUMPAD4, VK_NUMPAD5, VK_NUMPAD6, VK_NUMPAD7, VK_NUMPAD8, VK_NUMPAD9, VK_NUMPAD0, VK_DECIMAL, VK_ADD, VK_SUBTRACT, VK_MULTIPLY, VK_DIVIDE, kNoVirtualKey};
+constexpr uint8_t kPunctuationKeys[] = {VK_OEM_3, VK_OEM_MINUS, VK_OEM_PLUS,  VK_OEM_4,      VK_OEM_6, VK_OEM_5,
+                                        VK_OEM_1, VK_OEM_7,     VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_2};
+constexpr uint8_t kPadKeys[] = {VK_NUMPAD1,  VK_NUMPAD2,  VK_NUMPAD3, VK_NUMPAD4,   VK_NUMPAD5, VK_NUMPAD6,
+                                VK_NUMPAD7,  VK_NUMPAD8,  VK_NUMPAD9, VK_NUMPAD0,   VK_DECIMAL, VK_ADD,
+                                VK_SUBTRACT, VK_MULTIPLY, VK_DIVIDE,  kNoVirtualKey};
 
 constexpr CharacterKeys kCharacterKeys[] = {
-    {kKey_A, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", kLetterKeys},
-    {kKey_1, "1234567890", kDigitKeys},
-    {kKey_Exclamation, "!@#$%^&*()", kDigitKeys},
-    {kKey_Grave, "`-=[]\\;',./", kPunctuationKeys},
-    {kKey_Tilde, "~_+{}|:\"<>?", kPunctuationKeys},
-    {kKey_Pad1, "1234567890.+-*/=", kPadKeys},
+    {kKey_A, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", kLetterKeys}, {kKey_1, "1234567890", kDigitKeys},
+    {kKey_Exclamation, "!@#$%^&*()", kDigitKeys},        {kKey_Grave, "`-=[]\\;',./", kPunctuationKeys},
+    {kKey_Tilde, "~_+{}|:\"<>?", kPunctuationKeys},      {kKey_Pad1, "1234567890.+-*/=", kPadKeys},
 };
 
 Key FindKey(KeyCode code)

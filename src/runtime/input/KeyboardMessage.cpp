@@ -14,14 +14,10 @@ struct KeyMessageKind {
 };
 
 constexpr KeyMessageKind kKinds[] = {
-    {WM_KEYDOWN, Ids::kKeyDown, true},
-    {WM_KEYUP, Ids::kKeyUp, false},
-    {WM_CHAR, Ids::kKeyChar, true},
-    {WM_DEADCHAR, Ids::kKeyDeadChar, true},
-    {WM_SYSKEYDOWN, Ids::kSysKeyDown, true},
-    {WM_SYSKEYUP, Ids::kSysKeyUp, false},
-    {WM_SYSCHAR, Ids::kSysKeyChar, true},
-    {WM_SYSDEADCHAR, Ids::kSysKeyDeadChar, true},
+    {WM_KEYDOWN, Ids::kKeyDown, true},       {WM_KEYUP, Ids::kKeyUp, false},
+    {WM_CHAR, Ids::kKeyChar, true},          {WM_DEADCHAR, Ids::kKeyDeadChar, true},
+    {WM_SYSKEYDOWN, Ids::kSysKeyDown, true}, {WM_SYSKEYUP, Ids::kSysKeyUp, false},
+    {WM_SYSCHAR, Ids::kSysKeyChar, true},    {WM_SYSDEADCHAR, Ids::kSysKeyDeadChar, true},
 };
 
 KeyMessageKind KindOf(UINT nativeMessage)
@@ -49,7 +45,8 @@ CKeyboardMessage::CKeyboardMessage(const MSG& native, bool autoRepeat)
 }
 
 CKeyboardMessage::CKeyboardMessage(UINT nativeMessage, WPARAM wParam, LPARAM lParam, bool autoRepeat)
-    : CKeyboardMessage(MSG{.message = nativeMessage, .wParam = wParam, .lParam = lParam, .time = ::GetTickCount()}, autoRepeat)
+    : CKeyboardMessage(MSG{.message = nativeMessage, .wParam = wParam, .lParam = lParam, .time = ::GetTickCount()},
+                       autoRepeat)
 {
 }
 

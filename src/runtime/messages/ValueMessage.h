@@ -61,7 +61,9 @@ public:
 
     CValMsg(CMessenger* sender, KeyModifiers modifiers, double time, CObjID code, EValuePhase phase, T newValue,
             T oldValue, T startValue)
-        : CValueMessage(sender, modifiers, time, code, phase), mNewValue(newValue), mOldValue(oldValue),
+        : CValueMessage(sender, modifiers, time, code, phase),
+          mNewValue(newValue),
+          mOldValue(oldValue),
           mStartValue(startValue)
     {
     }
