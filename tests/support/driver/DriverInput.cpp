@@ -1,0 +1,233 @@
+// The driver's mouse and keyboard.
+#include "support/driver/Driver.h"
+
+#include "support/driver/NativeWindows.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace Testing {
+namespace {
+
+constexpr struct {
+    DWORD down, up, data;
+} kButtonEvents[] = {
+    {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0},     {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 0},
+    {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, 0}, {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON1},
+    {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON2},
+};
+
+constexpr struct {
+    HeldKey key;
+    int virtualKey;
+} kHeldKeys[] = {{kShift, VK_LSHIFT}, {kCtrl, VK_LCONTROL}, {kAlt, VK_LMENU}, {kSpace, VK_SPACE}};
+
+constexpr int kDragSteps = 4;
+constexpr int kDoubleClickDistance = 4;
+// Views that count clicks on release allow this much more than the system's double-click time.
+constexpr DWORD kDoubleClickGraceMs = 250;
+
+INPUT MouseInput(DWORD flags, DWORD data = 0, DWORD time = 0)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.mouseData = data;
+    input.mi.time = time;
+    return input;
+}
+
+INPUT KeyInput(int virtualKey, UINT scanCode, DWORD flags, bool down)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = static_cast<WORD>(virtualKey);
+    input.ki.wScan = static_cast<WORD>(scanCode);
+    input.ki.dwFlags = flags | (down ? 0 : KEYEVENTF_KEYUP);
+    return input;
+}
+
+INPUT KeyInput(int virtualKey, bool down)
+{
+    const bool extended = virtualKey >= VK_PRIOR && virtualKey <= VK_DELETE;
+    return KeyInput(virtualKey, ::MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC), extended ? KEYEVENTF_EXTENDEDKEY : 0,
+                    down);
+}
+
+INPUT ButtonInput(Button button, bool down, DWORD time = 0)
+{
+    const auto& events = kButtonEvents[static_cast<size_t>(button)];
+    return MouseInput(down ? events.down : events.up, events.data, time);
+}
+
+// Absolute positions run from 0 to 65535 across the screen; this aims at the middle of the pixel.
+LONG Normalize(int32_t coordinate, int screenMetric)
+{
+    return ::MulDiv(2 * coordinate + 1, 0x8000, ::GetSystemMetrics(screenMetric));
+}
+
+} // namespace
+
+void Driver::Send(INPUT input)
+{
+    if (::SendInput(1, &input, sizeof input) != 1)
+        throw std::runtime_error("The system refused the input");
+    Settle();
+}
+
+void Driver::MoveTo(CPoint point)
+{
+    mPointer = point;
+    INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    input.mi.dx = Normalize(point.x, SM_CXSCREEN);
+    input.mi.dy = Normalize(point.y, SM_CYSCREEN);
+    Send(input);
+    RestoreHeldKeys();
+}
+
+void Driver::MoveBy(CPoint offset)
+{
+    MoveTo(mPointer + offset);
+}
+
+void Driver::SendButton(Button button, bool down, DWORD time)
+{
+    RestoreHeldKeys();
+    std::erase(mHeldButtons, button);
+    if (down)
+        mHeldButtons.push_back(button);
+    Send(ButtonInput(button, down, time));
+    mLastClick = {mPointer, ::GetTickCount()};
+}
+
+void Driver::WaitOutDoubleClick()
+{
+    if (!mLastClick)
+        return;
+    const CPoint distance = mPointer - mLastClick->point;
+    if (std::abs(distance.x) > kDoubleClickDistance || std::abs(distance.y) > kDoubleClickDistance)
+        return;
+    WaitUntil([&] { return ::GetTickCount() - mLastClick->time > ::GetDoubleClickTime() + kDoubleClickGraceMs; },
+              "the double-click time to pass");
+}
+
+void Driver::ButtonDown(Button button)
+{
+    WaitOutDoubleClick();
+    SendButton(button, true);
+}
+
+void Driver::ButtonUp(Button button)
+{
+    SendButton(button, false);
+}
+
+void Driver::Click(CPoint point, HeldKeys keys, Button button)
+{
+    MultiClick(point, 1, keys, button);
+}
+
+void Driver::MultiClick(CPoint point, int count, HeldKeys keys, Button button)
+{
+    const HeldKeys before = mHeldKeys;
+    MoveTo(point);
+    WaitOutDoubleClick();
+    Hold(before | keys);
+    DWORD time = ::GetTickCount();
+    for (int click = 0; click < count; ++click) {
+        SendButton(button, true, time++);
+        SendButton(button, false, time++);
+    }
+    Hold(before);
+}
+
+void Driver::Drag(CPoint from, CPoint to, HeldKeys keys, Button button)
+{
+    const HeldKeys before = mHeldKeys;
+    const CPoint path = to - from;
+    MoveTo(from);
+    Hold(before | keys);
+    ButtonDown(button);
+    for (int step = 1; step <= kDragSteps; ++step)
+        MoveTo(from + CPoint{path.x * step / kDragSteps, path.y * step / kDragSteps});
+    ButtonUp(button);
+    Hold(before);
+}
+
+void Driver::Wheel(CPoint point, int notches, HeldKeys keys)
+{
+    const HeldKeys before = mHeldKeys;
+    MoveTo(point);
+    Hold(before | keys);
+    Send(MouseInput(MOUSEEVENTF_WHEEL, static_cast<DWORD>(notches * WHEEL_DELTA)));
+    Hold(before);
+}
+
+void Driver::Hold(HeldKeys keys)
+{
+    for (const auto& [key, virtualKey] : kHeldKeys) {
+        if (keys.Has(key) == mHeldKeys.Has(key))
+            continue;
+        mHeldKeys.Set(key, keys.Has(key));
+        Send(KeyInput(virtualKey, keys.Has(key)));
+    }
+}
+
+// Wine takes the modifiers afresh from the X server, which knows nothing of ours, whenever the pointer or the focus
+// enters a window.
+void Driver::RestoreHeldKeys()
+{
+    for (const auto& [key, virtualKey] : kHeldKeys) {
+        if (mHeldKeys.Has(key) && OnUi([down = virtualKey] { return ::GetKeyState(down) >= 0; }))
+            Send(KeyInput(virtualKey, true));
+    }
+}
+
+void Driver::ReleaseEverything()
+{
+    std::vector<INPUT> inputs;
+    for (Button button : std::exchange(mHeldButtons, {}))
+        inputs.push_back(ButtonInput(button, false));
+    for (const auto& [key, virtualKey] : kHeldKeys) {
+        if (mHeldKeys.Has(key))
+            inputs.push_back(KeyInput(virtualKey, false));
+    }
+    mHeldKeys = {};
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void Driver::KeyDown(int virtualKey)
+{
+    RestoreHeldKeys();
+    Send(KeyInput(virtualKey, true));
+}
+
+void Driver::KeyUp(int virtualKey)
+{
+    Send(KeyInput(virtualKey, false));
+}
+
+void Driver::Press(int virtualKey, HeldKeys keys)
+{
+    const HeldKeys before = mHeldKeys;
+    Hold(before | keys);
+    KeyDown(virtualKey);
+    KeyUp(virtualKey);
+    Hold(before);
+}
+
+void Driver::Type(std::string_view text)
+{
+    constexpr SHORT kNeedsShift = 0x100;
+    for (wchar_t character : Widen(text)) {
+        const SHORT key = ::VkKeyScanW(character == L'\n' ? L'\r' : character);
+        if (key >= 0 && key < 2 * kNeedsShift) {
+            Press(LOBYTE(key), HeldKeys().With(kShift, key & kNeedsShift));
+            continue;
+        }
+        Send(KeyInput(0, character, KEYEVENTF_UNICODE, true));
+        Send(KeyInput(0, character, KEYEVENTF_UNICODE, false));
+    }
+}
+
+} // namespace Testing

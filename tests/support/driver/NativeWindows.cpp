@@ -1,0 +1,84 @@
+#include "support/driver/NativeWindows.h"
+
+#include <algorithm>
+
+using namespace Orvalo;
+
+namespace Testing {
+namespace {
+
+BOOL CALLBACK Collect(HWND window, LPARAM list)
+{
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+} // namespace
+
+std::wstring Widen(std::string_view text)
+{
+    std::wstring wide(text.size(), 0);
+    wide.resize(::MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
+                                      static_cast<int>(wide.size())));
+    return wide;
+}
+
+std::string Narrow(std::wstring_view text)
+{
+    constexpr size_t kMostBytesPerUnit = 3;
+    std::string narrow(text.size() * kMostBytesPerUnit, 0);
+    narrow.resize(::WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), narrow.data(),
+                                        static_cast<int>(narrow.size()), nullptr, nullptr));
+    return narrow;
+}
+
+std::vector<HWND> VisibleWindowsOf(DWORD thread)
+{
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(thread, Collect, reinterpret_cast<LPARAM>(&windows));
+    std::erase_if(windows, [](HWND window) { return !::IsWindowVisible(window); });
+    return windows;
+}
+
+std::vector<HWND> DescendantsOf(HWND window)
+{
+    std::vector<HWND> windows;
+    ::EnumChildWindows(window, Collect, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+std::string TextOf(HWND window)
+{
+    std::wstring text(::GetWindowTextLengthW(window) + 1, 0);
+    text.resize(::GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    return Narrow(text);
+}
+
+std::string ClassOf(HWND window)
+{
+    wchar_t name[256] = {};
+    ::GetClassNameW(window, name, std::size(name));
+    return Narrow(name);
+}
+
+CRect BoundsOf(HWND window)
+{
+    RECT bounds{};
+    ::GetWindowRect(window, &bounds);
+    return {bounds.left, bounds.top, bounds.right, bounds.bottom};
+}
+
+CRect ClientBoundsOf(HWND window)
+{
+    WINDOWINFO info{};
+    info.cbSize = sizeof info;
+    ::GetWindowInfo(window, &info);
+    return {info.rcClient.left, info.rcClient.top, info.rcClient.right, info.rcClient.bottom};
+}
+
+CPoint CenterOf(HWND window)
+{
+    return BoundsOf(window).Center();
+}
+
+} // namespace Testing
