@@ -6,6 +6,8 @@
 
 namespace Orvalo {
 
+using RoundingFunction = double (*)(double);
+
 inline double RoundHalfAwayFromZero(double x)
 {
     return x < 0 ? std::ceil(x - 0.5) : std::floor(x + 0.5);
