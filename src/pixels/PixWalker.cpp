@@ -7,8 +7,10 @@
 namespace Orvalo {
 
 CPixWalker::CPixWalker(const CPixmap& pixmap, PlaneRange planes)
-    : mPixmap(pixmap), mBasic(dynamic_cast<const CBasicPixmap*>(&pixmap)),
-      mVirtual(dynamic_cast<const CVirtualPixmap*>(&pixmap)), mPlanes(planes.ClampedTo(pixmap.GetPlaneCount()))
+    : mPixmap(pixmap),
+      mBasic(dynamic_cast<const CBasicPixmap*>(&pixmap)),
+      mVirtual(dynamic_cast<const CVirtualPixmap*>(&pixmap)),
+      mPlanes(planes.ClampedTo(pixmap.GetPlaneCount()))
 {
     mPlaneStarts.reserve(static_cast<size_t>(mPlanes.count));
     mAccess.SetPlanes(mPlanes);

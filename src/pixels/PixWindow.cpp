@@ -22,7 +22,10 @@ CPixWindow::CPixWindow(CPixmap& pixmap, const CRect& rect, PlaneRange planes, Ed
 }
 
 CPixWindow::CPixWindow(const CPixmap& pixmap, const CRect& rect, PlaneRange planes, EdgeMode edgeMode, bool alwaysCopy)
-    : mPixmap(pixmap), mEdgeMode(edgeMode), mAlwaysCopy(alwaysCopy), mWalker(pixmap, planes),
+    : mPixmap(pixmap),
+      mEdgeMode(edgeMode),
+      mAlwaysCopy(alwaysCopy),
+      mWalker(pixmap, planes),
       mCopy(CRect{}, pixmap.GetBitsPerSample(), mWalker.GetPlanes().count, CBasicPixmap::kDefaultRowAlignment,
             kCopyQuantum)
 {

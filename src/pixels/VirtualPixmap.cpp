@@ -37,8 +37,10 @@ size_t CountTiles(int32_t length, int32_t tileLength)
 
 CVirtualPixmap::CVirtualPixmap(int32_t bitsPerSample, CPoint size, int32_t planeCount, TileSize tileSize,
                                TileLayout layout, TileAllocation allocation)
-    : CPixmap(bitsPerSample, size, planeCount), mTiles(GetSizeClass(tileSize, bitsPerSample)),
-      mTileSize(GetTileSize(mTiles.GetSizeClass(), bitsPerSample)), mLayout(layout),
+    : CPixmap(bitsPerSample, size, planeCount),
+      mTiles(GetSizeClass(tileSize, bitsPerSample)),
+      mTileSize(GetTileSize(mTiles.GetSizeClass(), bitsPerSample)),
+      mLayout(layout),
       mCounts(ComputeTileCounts(GetSize()))
 {
     mTiles.SetTileCount(mCounts.total);

@@ -31,7 +31,8 @@ CVirtualHeap* CVirtualHeap::GetInstance(bool create)
     return service.GetInstance(create);
 }
 
-CVirtualHeap::CVirtualHeap(const SwapPlan& plan) : mBudget(std::max(GetTotalPhysicalMemory() / 2, kSmallestDefaultBudget))
+CVirtualHeap::CVirtualHeap(const SwapPlan& plan)
+    : mBudget(std::max(GetTotalPhysicalMemory() / 2, kSmallestDefaultBudget))
 {
     CreateSwapFiles(plan);
     mPreviousReclaimer = SetMemoryReclaimer(this);
@@ -119,7 +120,8 @@ size_t CVirtualHeap::ReserveTiles(SizeClass sizeClass, size_t wanted)
     for (size_t file = 0; file < mSwapFiles.size() && freeTiles.GetCount() < wanted; ++file) {
         const auto [offset, count] = mSwapFiles[file]->ReserveSlots(sizeClass, wanted - freeTiles.GetCount());
         for (size_t i = 0; i < count; ++i)
-            freeTiles.PushBack(mTiles.emplace_back(*this, sizeClass, SwapSlot{file, offset + i * GetBlockSize(sizeClass)}));
+            freeTiles.PushBack(
+                mTiles.emplace_back(*this, sizeClass, SwapSlot{file, offset + i * GetBlockSize(sizeClass)}));
     }
     return freeTiles.GetCount();
 }

@@ -9,7 +9,9 @@ RgbBytes HsvToRgb(uint8_t hue, uint8_t saturation, uint8_t value)
 
     constexpr int kSectorCount = 6;
     constexpr int kSectorWidth = 43;
-    const auto dimmedBy = [&](int amount) { return static_cast<uint8_t>(((65535 - amount * saturation) * value) >> 16); };
+    const auto dimmedBy = [&](int amount) {
+        return static_cast<uint8_t>(((65535 - amount * saturation) * value) >> 16);
+    };
     const int along = hue % kSectorWidth * kSectorCount;
     const uint8_t falling = dimmedBy(along);
     const uint8_t rising = dimmedBy(255 - along);

@@ -51,7 +51,11 @@ template <typename Sample>
 class PlaneScaler {
 public:
     PlaneScaler(const CPixAccess& source, const ScalePass& across, const ScalePass& down)
-        : mSource(source), mAcross(across), mDown(down), mWidth(across.taps.size()), mSums(mWidth),
+        : mSource(source),
+          mAcross(across),
+          mDown(down),
+          mWidth(across.taps.size()),
+          mSums(mWidth),
           mRowStore(kKeptRows * mWidth)
     {
     }

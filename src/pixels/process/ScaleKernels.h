@@ -13,8 +13,10 @@ struct ScalePass {
     std::span<const ScaleTap> taps;
 };
 
-// The source's top-left is the first pixel of the two first taps, and it reaches at least to the last pixel of the last.
-void ScaleRect8(const CPixAccess& destination, const CPixAccess& source, const ScalePass& across, const ScalePass& down);
+// The source's top-left is the first pixel of the two first taps, and it reaches at least to the last pixel of the
+// last.
+void ScaleRect8(const CPixAccess& destination, const CPixAccess& source, const ScalePass& across,
+                const ScalePass& down);
 void ScaleRect16(const CPixAccess& destination, const CPixAccess& source, const ScalePass& across,
                  const ScalePass& down);
 void ScaleRectFloat(const CPixAccess& destination, const CPixAccess& source, const ScalePass& across,
