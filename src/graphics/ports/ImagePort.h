@@ -18,11 +18,12 @@ public:
     ~CImagePort() override;
 
     HDC GetDC() const override { return mDC.get(); }
-    int32_t GetDepth() const override { return mDepth; }
     CRect GetBounds() const override { return CRect::FromSize(GetPixmapBounds().Size()); }
     CRect GetLocalBounds() const override { return GetPixmapBounds(); }
     void SetOrigin(CPoint origin) override;
 
+    // The bits per pixel of the pixmaps that the port is meant for.
+    int32_t GetPixmapDepth() const { return mDepth; }
     // Without a pixmap the bounds are empty, and nothing can be drawn.
     void SetPixmap(CDisplayPixmap* pixmap);
     CRect GetPixmapBounds() const;

@@ -64,7 +64,7 @@ public:
     // Where the device's point 0,0 lies on the screen.
     virtual CPoint GetScreenOffset() const { return {}; }
 
-    virtual int32_t GetDepth() const { return 32; }
+    int32_t GetDepth() const { return 32; }
     bool IsColor() const { return GetDepth() > 1; }
     bool IsIndexedColor() const { return GetDepth() <= 8; }
 
@@ -252,7 +252,7 @@ public:
     void CopyBitsBuffered(const CSystemPort& from, const CRect& source, const CRect& destination);
 
 private:
-    // The back fill counts only when there is neither a fill nor a pen.
+    // A fill, a pen, both, or else a back fill.
     struct ShapeTools {
         const CFill* fill = nullptr;
         const CPen* pen = nullptr;
@@ -263,12 +263,15 @@ private:
 
     void SelectTools(const ShapeTools& tools);
     void DrawLineSegment(CPoint from, CPoint to, const CPen& pen);
+    template <typename Trace>
+    void DrawCurvedShape(const ShapeTools& tools, Trace trace);
     void DoDrawRect(const CRect& rect, const ShapeTools& tools);
     void DoDrawOval(const CRect& rect, const ShapeTools& tools);
     void DoDrawRoundRect(const CRect& rect, const ShapeTools& tools, CPoint corner);
     void DoDrawRegion(const CRegion& area, const ShapeTools& tools);
-    void FillPiece(const CRect& piece, const CFill* fill);
+    void FillPieces(std::initializer_list<std::pair<CRect, const CFill*>> pieces);
     void SelectTextColor(TextOptions options);
+    HDC PrepareToStretch(const CRect& source, const CRect& destination);
 
     CPoint mPenPosition;
     CPoint mPatternOrigin;

@@ -60,20 +60,29 @@ public:
     void Restart() const override { Set(); }
 };
 
-const CSystemCursor& GetArrowCursor();
-const CSystemCursor& GetIBeamCursor();
-const CSystemCursor& GetCrossCursor();
-const CSystemCursor& GetOpenHandCursor();
-const CSystemCursor& GetClosedHandCursor();
-const CSystemCursor& GetZoomInCursor();
-const CSystemCursor& GetZoomOutCursor();
-const CSystemCursor& GetZoomLimitCursor();
-const CSystemCursor& GetHourglassCursor();
-const CSystemCursor& GetSizeDiagonalCursor();
-const CSystemCursor& GetSizeLeftRightCursor();
-const CSystemCursor& GetSizeUpDownCursor();
-const CSystemCursor& GetContextMenuCursor();
-const CSystemCursor& GetPointingHandCursor();
+// The one object for a cursor, loaded on first use.
+template <CursorId Id>
+const CSystemCursor& GetSharedCursor()
+{
+    static const CSystemCursor cursor(Id);
+    return cursor;
+}
+
+inline constexpr auto& GetArrowCursor = GetSharedCursor<kCursor_Arrow>;
+inline constexpr auto& GetIBeamCursor = GetSharedCursor<kCursor_IBeam>;
+inline constexpr auto& GetCrossCursor = GetSharedCursor<kCursor_Cross>;
+inline constexpr auto& GetOpenHandCursor = GetSharedCursor<kCursor_OpenHand>;
+inline constexpr auto& GetClosedHandCursor = GetSharedCursor<kCursor_ClosedHand>;
+inline constexpr auto& GetZoomInCursor = GetSharedCursor<kCursor_ZoomIn>;
+inline constexpr auto& GetZoomOutCursor = GetSharedCursor<kCursor_ZoomOut>;
+inline constexpr auto& GetZoomLimitCursor = GetSharedCursor<kCursor_ZoomLimit>;
+inline constexpr auto& GetHourglassCursor = GetSharedCursor<kCursor_Wait>;
+inline constexpr auto& GetSizeDiagonalCursor = GetSharedCursor<kCursor_SizeNWSE>;
+inline constexpr auto& GetSizeLeftRightCursor = GetSharedCursor<kCursor_SizeLeftRight>;
+inline constexpr auto& GetSizeUpDownCursor = GetSharedCursor<kCursor_SizeUpDown>;
+inline constexpr auto& GetContextMenuCursor = GetSharedCursor<kCursor_ContextMenu>;
+inline constexpr auto& GetPointingHandCursor = GetSharedCursor<kCursor_PointingHand>;
+
 const CWaitCursor& GetWaitCursor();
 
 } // namespace Orvalo
