@@ -154,7 +154,8 @@ void CSystemPort::FillFrame(const CRect& rect, const CInsets& insets, const CFil
     FillRegionWith(CRegion().SetRectMinusRect(rect, rect.Inset(insets)), fill);
 }
 
-void CSystemPort::FillFrameSides(const CRect& rect, const CInsets& insets, const FrameSides& fills, FrameCorners corners)
+void CSystemPort::FillFrameSides(const CRect& rect, const CInsets& insets, const FrameSides& fills,
+                                 FrameCorners corners)
 {
     const CRect inner = rect.Inset(insets);
     const CRect left{rect.left, rect.top, inner.left, rect.bottom};

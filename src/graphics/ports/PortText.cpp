@@ -191,7 +191,8 @@ void CSystemPort::DrawTextBlockWithFontAndBack(const CString& text, const CRect&
     SetBackFill(back);
     SetFont(font);
     SelectTextColor(options);
-    FormatText(dc, text, rect, DT_WORDBREAK | Choose<UINT>(align, DT_LEFT, DT_CENTER, DT_RIGHT) | MnemonicFormat(options));
+    FormatText(dc, text, rect,
+               DT_WORDBREAK | Choose<UINT>(align, DT_LEFT, DT_CENTER, DT_RIGHT) | MnemonicFormat(options));
 }
 
 void CSystemPort::DrawTextBlockWithFont(const CString& text, const CRect& rect, const CFont& font, TextAlign align,

@@ -12,10 +12,18 @@ HCURSOR LoadCursorById(int32_t id)
         CursorId id;
         const wchar_t* name;
     } systemCursors[] = {
-        {kCursor_Arrow, IDC_ARROW},     {kCursor_IBeam, IDC_IBEAM},       {kCursor_Cross, IDC_CROSS},
-        {kCursor_Wait, IDC_WAIT},       {kCursor_AppStarting, IDC_APPSTARTING}, {kCursor_No, IDC_NO},
-        {kCursor_UpArrow, IDC_UPARROW}, {kCursor_SizeAll, IDC_SIZEALL},   {kCursor_SizeNS, IDC_SIZENS},
-        {kCursor_SizeWE, IDC_SIZEWE},   {kCursor_SizeNWSE, IDC_SIZENWSE}, {kCursor_SizeNESW, IDC_SIZENESW},
+        {kCursor_Arrow, IDC_ARROW},
+        {kCursor_IBeam, IDC_IBEAM},
+        {kCursor_Cross, IDC_CROSS},
+        {kCursor_Wait, IDC_WAIT},
+        {kCursor_AppStarting, IDC_APPSTARTING},
+        {kCursor_No, IDC_NO},
+        {kCursor_UpArrow, IDC_UPARROW},
+        {kCursor_SizeAll, IDC_SIZEALL},
+        {kCursor_SizeNS, IDC_SIZENS},
+        {kCursor_SizeWE, IDC_SIZEWE},
+        {kCursor_SizeNWSE, IDC_SIZENWSE},
+        {kCursor_SizeNESW, IDC_SIZENESW},
     };
     for (const auto& cursor : systemCursors) {
         if (cursor.id == id)

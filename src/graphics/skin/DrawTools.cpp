@@ -61,15 +61,15 @@ CDrawTools::CDrawTools() : mCache(std::make_unique<Cache>()) {}
 
 CDrawTools::~CDrawTools() = default;
 
-#define ORVALO_TOOL(Type, Get, Create, ...) \
-    Type CDrawTools::Create() \
-    { \
-        return Type(__VA_ARGS__); \
-    } \
-    const Type& CDrawTools::Get() \
-    { \
-        std::optional<Type>& cell = mCache->Get; \
-        return cell ? *cell : cell.emplace(Create()); \
+#define ORVALO_TOOL(Type, Get, Create, ...)                                                                            \
+    Type CDrawTools::Create()                                                                                          \
+    {                                                                                                                  \
+        return Type(__VA_ARGS__);                                                                                      \
+    }                                                                                                                  \
+    const Type& CDrawTools::Get()                                                                                      \
+    {                                                                                                                  \
+        std::optional<Type>& cell = mCache->Get;                                                                       \
+        return cell ? *cell : cell.emplace(Create());                                                                  \
     }
 #include "graphics/skin/Catalogue.h"
 #undef ORVALO_TOOL

@@ -114,7 +114,8 @@ const CFont& GetFontById(int32_t id)
 CFont MakeRoleFont(FontId id)
 {
     const Role& role = RoleFor(id);
-    CFont font = ApplyLocalizedFontKeys(FontKey(role.family, "Name"), FontKey(role.family, "Size"), role.style, MakeBaseFont(role));
+    CFont font = ApplyLocalizedFontKeys(FontKey(role.family, "Name"), FontKey(role.family, "Size"), role.style,
+                                        MakeBaseFont(role));
     NotifyAppFontCreated(id, font);
     return font;
 }

@@ -76,7 +76,8 @@ CColor CThemeHandle::GetColor(int part, int state, int property, CColor fallback
     return CColor::FromColorRef(color);
 }
 
-void CThemeHandle::DrawBackground(HDC dc, int part, int state, const CRect& rect, const std::optional<CRect>& clip) const
+void CThemeHandle::DrawBackground(HDC dc, int part, int state, const CRect& rect,
+                                  const std::optional<CRect>& clip) const
 {
     const auto draw = GetUxThemeApi().DrawThemeBackground;
     if (!IsOpen() || !draw)
