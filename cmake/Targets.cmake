@@ -20,3 +20,9 @@ function(add_layer name)
     target_precompile_headers(${name} REUSE_FROM precompiled)
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
+
+# Puts the system's trusted certificates beside a program or DLL, where the web client looks for them.
+function(add_certificate_bundle target)
+    add_custom_command(TARGET ${target} POST_BUILD COMMAND ${CMAKE_COMMAND} -E copy_if_different
+        /etc/ssl/certs/ca-certificates.crt $<TARGET_FILE_DIR:${target}>/cacert.pem)
+endfunction()

@@ -57,7 +57,7 @@ TEST(LayoutConstants, AllAreDefinedOnceAndHaveTheirValues)
 TEST(AttributeReaders, ConvertWhateverKindOfValueTheyFind)
 {
     WithAttributes("number: 5, words: '-00.25 mm', unset: nothing + 0, width: 'abc'", [](const auto& record) {
-        EXPECT_EQ(ReadStringAttribute(record, "number", "fallback"), "");
+        EXPECT_TRUE(ReadStringAttribute(record, "number", "fallback").IsEmpty());
         EXPECT_EQ(ReadStringAttribute(record, "absent", "fallback"), "fallback");
         EXPECT_EQ(ReadIntAttribute(record, "words", 1), kUlaUnset);
         EXPECT_EQ(ReadNumberAttribute(record, "words"), -0.25);

@@ -1,0 +1,39 @@
+#include "online/client/Responses.h"
+
+#include <gmock/gmock.h>
+
+namespace tvclientlib {
+namespace {
+
+TEST(XmlResponse, KeepsOrderAttributesAndTextTrimmedPieceByPiece)
+{
+    const BaseResponse response("<r status='o&#107;'> one two\n three <x:a id='1'/> &amp; <b id='2'><c/></b><b id='3'/>four</r>");
+    const XmlNode& root = response.GetRoot();
+    EXPECT_EQ(response.GetStatus(), "ok");
+    EXPECT_EQ(root.GetText(), "one twothree&four");
+    EXPECT_EQ(root.GetChildren().at(0).GetName(), "x:a");
+    EXPECT_EQ(root.GetChild("b").GetAttribute("id"), "2");
+    EXPECT_EQ(root.GetChildrenByName("b").at(1).GetAttribute("id"), "3");
+    EXPECT_EQ(root.GetChild("c").GetName(), "");
+    EXPECT_EQ(root.GetChild("B").GetChild("c").GetAttribute("id"), "");
+}
+
+TEST(XmlResponse, HasAStatusOnlyOnceItsRootHasClosed)
+{
+    for (const char* body : {"", "Not found", "<r/>", "<r status='ok'><a/>", "<r status='ok'><a></r>"})
+        EXPECT_EQ(BaseResponse(body).GetStatus(), "") << body;
+    EXPECT_EQ(BaseResponse("<r status='ok'/><rubbish").GetStatus(), "ok");
+}
+
+TEST(XmlResponse, EndlessNestingIsUnreadableRatherThanFatal)
+{
+    std::string opening, closing;
+    for (int i = 0; i < 200'000; ++i) {
+        opening += "<a>";
+        closing += "</a>";
+    }
+    EXPECT_EQ(BaseResponse("<r status='ok'>" + opening + closing + "</r>").GetStatus(), "");
+}
+
+} // namespace
+} // namespace tvclientlib
