@@ -3,6 +3,7 @@
 #include "layout/NamedAttributes.h"
 #include "layout/UlaGenerator.h"
 #include "layout/language/PropertyList.h"
+#include "support/FrameworkScope.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,18 @@ TEST(AttributeReaders, ColourChannelsAreClamped)
     WithAttributes("color1_r: 300, color1_c: 1, color1_v: -5", [](const auto& record) {
         EXPECT_EQ(ReadColor1Attribute(record, CColor(0x11223344)), CColor(0x11FF3300));
         EXPECT_EQ(ReadColor2Attribute(record, CColor(0x11223344)), CColor(0x11223344));
+    });
+}
+
+TEST(AttributeReaders, FontsAndIconsComeFromTheSkin)
+{
+    const Testing::FrameworkScope framework;
+    WithAttributes("control_font: kFont_UISmall, text_font: 99, icon: 'WarningSmall.png'", [](const auto& record) {
+        EXPECT_EQ(ReadMenuFontAttribute(record).GetHandle(), GetFontById(kFont_UISmall).GetHandle());
+        EXPECT_EQ(ReadTextFontAttribute(record).GetHandle(), GetFontById(kFont_System).GetHandle());
+        EXPECT_EQ(ReadBoldLabelFontAttribute(record).GetHandle(), GetFontById(kFont_UIBold).GetHandle());
+        EXPECT_FALSE(ReadIconAttribute(record).IsEmpty());
+        EXPECT_TRUE(ReadImageAttribute(record, "absent").IsEmpty());
     });
 }
 

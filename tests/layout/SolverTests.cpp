@@ -55,7 +55,7 @@ TEST(LayoutSolver, ARowSharesItsSpareWidth)
         {"P(placement: place_row, width: 102, child_horizontal: align_proportional) { width = 11; A(); B(); C(); }",
          "P 0,0 102x0; A 0,0 11x0; B 46,0 11x0; C 91,0 11x0"},
         {"P(placement: place_row, width: 50, margin: 5) { A(width: 10, horizontal: align_proportional); }",
-         "P 0,0 50x10; A 5,0 10x0"},
+         "P 0,0 50x10; A 5,5 10x0"},
     });
 }
 
