@@ -45,11 +45,24 @@ TEST(LayoutConstants, AllAreDefinedOnceAndHaveTheirValues)
     EXPECT_EQ(constants.Enumerate().Count(), 15u + 313u);
 
     const std::pair<const char*, int32_t> cases[] = {
-        {"align_fill", 1}, {"align_bottom", 5}, {"place_offscreen", 2}, {"kView_SupressSurrenders", 131072},
-        {"kBind_SizeCenterBottom", 138}, {"kBind_ScrollBottomRight", 13056}, {"kBind_LimitMiddle", 0},
-        {"kWin_MDIDocument", 8}, {"kWin_CanMaximize", 32}, {"kWin_AllFeatures", 127}, {"kInterior_ScrollerGapLeft", 5},
-        {"kFramePlacard", 13}, {"kDividerTopBottom", 55}, {"kAlign_Bottom", 3}, {"kFont_UIMicroBoldItalic", 21},
-        {"kScroller_AllControls", 7}, {"kButtonStyle_None", 11}, {"kCellSheet_DeselectOutside", 512},
+        {"align_fill", 1},
+        {"align_bottom", 5},
+        {"place_offscreen", 2},
+        {"kView_SupressSurrenders", 131072},
+        {"kBind_SizeCenterBottom", 138},
+        {"kBind_ScrollBottomRight", 13056},
+        {"kBind_LimitMiddle", 0},
+        {"kWin_MDIDocument", 8},
+        {"kWin_CanMaximize", 32},
+        {"kWin_AllFeatures", 127},
+        {"kInterior_ScrollerGapLeft", 5},
+        {"kFramePlacard", 13},
+        {"kDividerTopBottom", 55},
+        {"kAlign_Bottom", 3},
+        {"kFont_UIMicroBoldItalic", 21},
+        {"kScroller_AllControls", 7},
+        {"kButtonStyle_None", 11},
+        {"kCellSheet_DeselectOutside", 512},
     };
     for (const auto& [name, value] : cases)
         EXPECT_EQ(constants.GetInt(name), value) << name;
@@ -94,9 +107,11 @@ TEST(AttributeReaders, SwitchesOverrideTheWordAndForcedBitsOverrideBoth)
                    "view_disabled: true, view_invisible: false, text_options: kEdit_NoFrame, text_framed: true,"
                    "window_can_maximize: true, window_can_zoom: false",
                    [](const auto& record) {
-                       EXPECT_EQ(ReadViewOptionsAttribute(record, kView_Bullseye), kView_Disabled | kView_TabStop | kView_DrawParts);
-                       EXPECT_EQ(ReadViewOptionsAttribute(record, {}, kView_Invisible, kView_Invisible | kView_Disabled),
-                                 kView_Invisible | kView_TabStop | kView_DrawParts);
+                       EXPECT_EQ(ReadViewOptionsAttribute(record, kView_Bullseye),
+                                 kView_Disabled | kView_TabStop | kView_DrawParts);
+                       EXPECT_EQ(
+                           ReadViewOptionsAttribute(record, {}, kView_Invisible, kView_Invisible | kView_Disabled),
+                           kView_Invisible | kView_TabStop | kView_DrawParts);
                        EXPECT_TRUE(ReadTextOptionsAttribute(record).IsEmpty());
                        EXPECT_EQ(ReadWindowFeaturesAttribute(record, kWin_CanMove), kWin_CanMove | kWin_CanZoom);
                    });

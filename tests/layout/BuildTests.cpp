@@ -27,7 +27,10 @@ protected:
     struct PaneBuilder : CPaneBuilderBase {
         explicit PaneBuilder(LayoutBuild& owner) : CPaneBuilderBase("Pane"), test(owner) {}
 
-        void RegisterConstants(UlaLayoutRecord& record) const override { DefineLayoutConstant(record, "kPane_Wide", 40); }
+        void RegisterConstants(UlaLayoutRecord& record) const override
+        {
+            DefineLayoutConstant(record, "kPane_Wide", 40);
+        }
         void PrepareLayout(CContext& context, UlaLayoutRecord& record) const override
         {
             test.mLog.push_back("measure in " + NameOf(context));
@@ -50,7 +53,10 @@ protected:
     struct WindowBuilder : CWindowBuilderBase {
         explicit WindowBuilder(LayoutBuild& owner) : CWindowBuilderBase("Window"), test(owner) {}
 
-        CWindow* CreateWindow(CExecutable*, const UlaLayoutRecord&) const override { return &test.Named<CWindow>("new"); }
+        CWindow* CreateWindow(CExecutable*, const UlaLayoutRecord&) const override
+        {
+            return &test.Named<CWindow>("new");
+        }
         CContext& CreateNativeWindow(CWindow& window) const override
         {
             if (refusesNativeWindow)
@@ -62,7 +68,10 @@ protected:
         {
             test.mLog.push_back("finish " + NameOf(window) + " at " + std::to_string(record.width.value()));
         }
-        void DiscardWindow(CWindow& window) const noexcept override { test.mLog.push_back("discard " + NameOf(window)); }
+        void DiscardWindow(CWindow& window) const noexcept override
+        {
+            test.mLog.push_back("discard " + NameOf(window));
+        }
         CView& AsView(CWindow& window) const override { return reinterpret_cast<CView&>(window); }
 
         LayoutBuild& test;
@@ -111,7 +120,8 @@ TEST_F(LayoutBuild, OnlyLayoutFieldsReachAViewFromTheTopOfTheText)
 {
     mRecord.defaultParentView = &Named<CView>("default");
     BuildViewsFromText(mRecord, "name = 'top'; width = 7; Pane() { name = 'block'; Pane(); Pane(name: 'four'); }");
-    EXPECT_THAT(mLog, ElementsAre("pane in default from 0 to 7", "block in pane from 0 to 7", "block in pane from 0 to 7"));
+    EXPECT_THAT(mLog,
+                ElementsAre("pane in default from 0 to 7", "block in pane from 0 to 7", "block in pane from 0 to 7"));
 }
 
 TEST_F(LayoutBuild, MeasuringMakesNothing)

@@ -6,9 +6,9 @@
 namespace Orvalo {
 namespace {
 
+using Testing::RecordingGenerator;
 using testing::StrEq;
 using testing::ThrowsMessage;
-using Testing::RecordingGenerator;
 
 UlaValue Evaluate(const std::string& value)
 {
@@ -23,12 +23,33 @@ void ExpectFailure(const std::string& text, const char* message)
 TEST(LayoutExpressions, FollowTheLanguagesPrecedenceAndArithmetic)
 {
     const std::pair<const char*, int32_t> cases[] = {
-        {"2 + 3 * 4", 14}, {"10 - 3 - 2", 5}, {"-seven / 2", -3}, {"-7 % 2", -1}, {"- -+3", 3}, {"!0 + !5", 1},
-        {"((1 < 2) == 1)", 1}, {"(1 < 2 == 0)", 0}, {"(0 == 1 < 2)", 1}, {"(2 <= 2)", 1}, {"(2 > 2)", 0},
-        {"(2 >= 2)", 1}, {"(2 != 3)", 1}, {"(1 || 0 && 0)", 1}, {"(2 && 0)", 0},
-        {"min(4, -2, 3)", -2}, {"max(4, 9, 3)", 9}, {"dim(2, 5)", 0}, {"dim(5, 2)", 3},
-        {"in(3, 1, 3, 5)", 1}, {"in(3)", 0}, {"in(31, 31)", 1}, {"in(32, 32)", 0}, {"in(-1, -1)", 0},
-        {"4294967298", 2}, {"2147483647 + 3", -2147483646}, {"65536 * 65537", 65536},
+        {"2 + 3 * 4", 14},
+        {"10 - 3 - 2", 5},
+        {"-seven / 2", -3},
+        {"-7 % 2", -1},
+        {"- -+3", 3},
+        {"!0 + !5", 1},
+        {"((1 < 2) == 1)", 1},
+        {"(1 < 2 == 0)", 0},
+        {"(0 == 1 < 2)", 1},
+        {"(2 <= 2)", 1},
+        {"(2 > 2)", 0},
+        {"(2 >= 2)", 1},
+        {"(2 != 3)", 1},
+        {"(1 || 0 && 0)", 1},
+        {"(2 && 0)", 0},
+        {"min(4, -2, 3)", -2},
+        {"max(4, 9, 3)", 9},
+        {"dim(2, 5)", 0},
+        {"dim(5, 2)", 3},
+        {"in(3, 1, 3, 5)", 1},
+        {"in(3)", 0},
+        {"in(31, 31)", 1},
+        {"in(32, 32)", 0},
+        {"in(-1, -1)", 0},
+        {"4294967298", 2},
+        {"2147483647 + 3", -2147483646},
+        {"65536 * 65537", 65536},
     };
     for (const auto& [expression, expected] : cases)
         EXPECT_EQ(Evaluate(expression), UlaValue{expected}) << expression;
@@ -39,8 +60,8 @@ TEST(LayoutExpressions, UnsetSpreadsThroughArithmeticAndFailsEveryTest)
     for (const char* expression : {"nothing + 1", "0 * nothing", "-nothing", "(nothing)", "min(nothing, 3)", "7 / 0",
                                    "7 % 0", "2147483648", "2147483648 / -1"})
         EXPECT_EQ(Evaluate(expression).integer, kUlaUnset) << expression;
-    for (const char* expression : {"(nothing == nothing)", "(nothing != 1)", "(nothing < 1)", "(1 || nothing)",
-                                   "!nothing", "max(nothing, 0)"})
+    for (const char* expression :
+         {"(nothing == nothing)", "(nothing != 1)", "(nothing < 1)", "(1 || nothing)", "!nothing", "max(nothing, 0)"})
         EXPECT_EQ(Evaluate(expression).integer, 0) << expression;
 }
 
@@ -58,7 +79,8 @@ TEST(LayoutStatements, StepAndAlignCentersDefineTheirNames)
 {
     const RecordingGenerator run("step(10, 2 + 3, &a, &b, &c); align_centers(a, 9, 20, &d, &e);"
                                  "align_centers(0, -10, -4, &f, &g); V();");
-    for (const auto& [name, value] : {std::pair{"a", 10}, {"b", 15}, {"c", 20}, {"d", 15}, {"e", 10}, {"f", 5}, {"g", 2}})
+    for (const auto& [name, value] :
+         {std::pair{"a", 10}, {"b", 15}, {"c", 20}, {"d", 15}, {"e", 10}, {"f", 5}, {"g", 2}})
         EXPECT_EQ(run.root->GetInt(name), value) << name;
 }
 
@@ -103,11 +125,27 @@ TEST(LayoutScopes, BlocksNestAndAttributesStayInTheirHeader)
 
 TEST(LayoutGrammar, FaultyTextsThrow)
 {
-    for (const char* text :
-         {"V()", "V(a: 1,);", "V(a 1);", "V() { } ;", "V() {", "V(); }", "V(a: 'open);", "V(a: 1.5);", "V(a: 'b' + 1);",
-          "V(a: (1 < 2) == 1);", "V(a: (1 < 2 < 3));", "V(a: (1 = 1));", "V(a: foo(1));", "V(a: min(1));",
-          "V(a: dim(1, 2, 3));", "V(a: in());", "step(1, 2); V();", "align_centers(0, 1, 2, &a); V();",
-          "align_centers(0, &a); V();", "9V();", "V\xE9();"})
+    for (const char* text : {"V()",
+                             "V(a: 1,);",
+                             "V(a 1);",
+                             "V() { } ;",
+                             "V() {",
+                             "V(); }",
+                             "V(a: 'open);",
+                             "V(a: 1.5);",
+                             "V(a: 'b' + 1);",
+                             "V(a: (1 < 2) == 1);",
+                             "V(a: (1 < 2 < 3));",
+                             "V(a: (1 = 1));",
+                             "V(a: foo(1));",
+                             "V(a: min(1));",
+                             "V(a: dim(1, 2, 3));",
+                             "V(a: in());",
+                             "step(1, 2); V();",
+                             "align_centers(0, 1, 2, &a); V();",
+                             "align_centers(0, &a); V();",
+                             "9V();",
+                             "V\xE9();"})
         ExpectFailure(text, "Warning! (*definition == 0)");
     for (const char* text : {"", "a = 1;", "V(); V();"})
         ExpectFailure(text, "Warning! (viewProxyList->size() == 1)");
@@ -127,8 +165,10 @@ TEST(LayoutGrammar, EveryUnfinishedTextThrows)
 TEST(LayoutScopes, ABlockNeedsAGenerator)
 {
     const CExpressionScope plain;
-    EXPECT_THAT([&] { CRapidpaneScope block(&plain); }, ThrowsMessage<std::logic_error>(StrEq("Warning! (viewParentScope)")));
-    EXPECT_THAT([] { CRapidpaneScope block(nullptr); }, ThrowsMessage<std::logic_error>(StrEq("Warning! (fGenerator)")));
+    EXPECT_THAT([&] { CRapidpaneScope block(&plain); },
+                ThrowsMessage<std::logic_error>(StrEq("Warning! (viewParentScope)")));
+    EXPECT_THAT([] { CRapidpaneScope block(nullptr); },
+                ThrowsMessage<std::logic_error>(StrEq("Warning! (fGenerator)")));
 }
 
 } // namespace

@@ -21,9 +21,11 @@ void ExpectFrames(std::initializer_list<Layout> layouts)
 TEST(LayoutSolver, ContainersGrowAroundMarginsAndSpacing)
 {
     ExpectFrames({
-        {"P(margin: 1, margin_height: 2, margin_bottom: 3, spacing: 4) { A(width: 10, height: 5); B(width: 20, height: 6); }",
+        {"P(margin: 1, margin_height: 2, margin_bottom: 3, spacing: 4) { A(width: 10, height: 5); B(width: 20, height: "
+         "6); }",
          "P 0,0 22x20; A 1,2 10x5; B 1,11 20x6"},
-        {"gSpace = 3; P(placement: place_row, margin_width: 2, margin_right: 5) { A(width: 10, height: 4); B(width: 20, height: 8); }",
+        {"gSpace = 3; P(placement: place_row, margin_width: 2, margin_right: 5) { A(width: 10, height: 4); B(width: "
+         "20, height: 8); }",
          "P 0,0 40x8; A 2,2 10x4; B 15,0 20x8"},
         {"P(margin: 9) { }", "P 0,0 0x0"},
     });
@@ -70,7 +72,8 @@ TEST(LayoutSolver, ChildrenAlignAcrossTheLine)
          "P 0,0 0x50; A 0,17 0x10; B 0,2 0x40; C 0,2 0x10; D 0,32 0x10"},
         {"P() { A(width: 20, inset: 5); B(width: 22, inset: 9, horizontal: align_center); }",
          "P 0,0 25x0; A 5,0 20x0; B 1,0 22x0"},
-        {"P(placement: place_row, child_vertical: align_top) { A(height: 16, top_inset: 12); B(height: 20, top_inset: 4); }",
+        {"P(placement: place_row, child_vertical: align_top) { A(height: 16, top_inset: 12); B(height: 20, top_inset: "
+         "4); }",
          "P 0,0 0x28; A 0,0 0x16; B 0,8 0x20"},
     });
 }
@@ -114,7 +117,8 @@ TEST(LayoutSolver, LabelsInAColumnBecomeEquallyWide)
             Long(width: 60, label_width: 40);
             Centred(width: 30, label_width: 10, horizontal: align_center);
         })");
-    EXPECT_EQ(run.frames, "P 0,0 93x0; Row 3,0 90x0; Short 2,0 38x0; Field 40,0 50x0; Long 3,0 60x0; Centred 31,0 30x0");
+    EXPECT_EQ(run.frames,
+              "P 0,0 93x0; Row 3,0 90x0; Short 2,0 38x0; Field 40,0 50x0; Long 3,0 60x0; Centred 31,0 30x0");
     EXPECT_EQ(run.views.at("Short").GetInt("label_width"), 38);
     EXPECT_EQ(run.views.at("Centred").GetInt("label_width"), 10);
 }

@@ -167,8 +167,9 @@ private:
 
     static size_t OnRead(char* data, size_t size, size_t count, void* self)
     {
-        return ValueOrOnException<size_t>(CURL_READFUNC_ABORT,
-                                          [&] { return static_cast<Transfer*>(self)->Read({data, size * count}); });
+        return ValueOrOnException<size_t>(CURL_READFUNC_ABORT, [&] {
+            return static_cast<Transfer*>(self)->Read({data, size * count});
+        });
     }
 
     AbstractHttpRequest& mRequest;
@@ -202,7 +203,8 @@ std::string AbstractHttpRequest::BuildQueryString(const ParameterMap& parameters
     std::string query;
     for (const auto& [name, parameter] : parameters) {
         if (parameter.IsOrdinary())
-            query += (query.empty() ? "" : "&") + EscapeUrlComponent(name) + "=" + EscapeUrlComponent(parameter.GetValue());
+            query +=
+                (query.empty() ? "" : "&") + EscapeUrlComponent(name) + "=" + EscapeUrlComponent(parameter.GetValue());
     }
     return query;
 }

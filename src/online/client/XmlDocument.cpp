@@ -94,7 +94,8 @@ std::string XmlNode::GetAttribute(const std::string& name) const
 std::vector<XmlNode> XmlNode::GetChildrenByName(std::string_view name) const
 {
     std::vector<XmlNode> found;
-    std::ranges::copy_if(mChildren, std::back_inserter(found), [&](const XmlNode& child) { return child.mName == name; });
+    std::ranges::copy_if(mChildren, std::back_inserter(found),
+                         [&](const XmlNode& child) { return child.mName == name; });
     return found;
 }
 

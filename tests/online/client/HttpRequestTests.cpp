@@ -92,14 +92,15 @@ TEST_F(HttpRequest, ACertificateMustBeTrustedAndNameTheHost)
 TEST_F(HttpRequest, TrustsTheBundleBesideTheModuleAndNotOneInTheCurrentFolder)
 {
     namespace fs = std::filesystem;
+    const auto bundlePath = [] { return fs::u8path(TVConfigurator::GetCertificateBundle()); };
     const fs::path before = fs::current_path();
-    fs::current_path(fs::path(TVConfigurator::GetCertificateBundle()).parent_path());
+    fs::current_path(bundlePath().parent_path());
     ASSERT_TRUE(fs::exists("cacert.pem"));
 
     TVConfigurator::SetCertificateBundle({});
     EXPECT_EQ(PlainRequest(RequestMode::kSecure).Execute(&mBody), 400);
     fs::current_path(before);
-    EXPECT_TRUE(fs::exists(fs::path(TVConfigurator::GetCertificateBundle()).replace_filename("online_tests.exe")));
+    EXPECT_TRUE(fs::exists(bundlePath().replace_filename("online_tests.exe")));
 }
 
 TEST_F(HttpRequest, ASharedHandleKeepsItsConnectionAndProgressHandlerButNoRequestsOptions)
@@ -125,7 +126,8 @@ TEST_F(HttpRequest, ASharedHandleKeepsItsConnectionAndProgressHandlerButNoReques
     EXPECT_THAT(perform(HttpMethod::kHead), StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(perform(HttpMethod::kGet), "body");
 
-    ASSERT_THAT(mServer.RequestLines(), ElementsAre("PUT http:/file", "DELETE http:/file", "HEAD http:/file", "GET http:/file"));
+    ASSERT_THAT(mServer.RequestLines(),
+                ElementsAre("PUT http:/file", "DELETE http:/file", "HEAD http:/file", "GET http:/file"));
     const auto requests = mServer.Requests();
     EXPECT_TRUE(requests.front().body == content);
     EXPECT_FALSE(requests.front().headers.contains("Expect"));

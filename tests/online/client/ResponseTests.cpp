@@ -7,7 +7,8 @@ namespace {
 
 TEST(XmlResponse, KeepsOrderAttributesAndTextTrimmedPieceByPiece)
 {
-    const BaseResponse response("<r status='o&#107;'> one two\n three <x:a id='1'/> &amp; <b id='2'><c/></b><b id='3'/>four</r>");
+    const BaseResponse response(
+        "<r status='o&#107;'> one two\n three <x:a id='1'/> &amp; <b id='2'><c/></b><b id='3'/>four</r>");
     const XmlNode& root = response.GetRoot();
     EXPECT_EQ(response.GetStatus(), "ok");
     EXPECT_EQ(root.GetText(), "one twothree&four");

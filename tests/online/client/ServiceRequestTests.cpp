@@ -47,13 +47,15 @@ TEST_F(ServiceRequest, IdsFromTheServerCannotSteerTheAssetRequest)
         EXPECT_EQ(FetchAsset(dots, "wide", mBody), 400);
         EXPECT_EQ(FetchAsset("owner", dots, mBody), 400);
     }
-    EXPECT_THAT(mServer.RequestLines(), ElementsAre("GET http:/v1.0/accounts/%7Basset_id%7D/assets/..%2Fa%20b%3Fc%23d%252F"));
+    EXPECT_THAT(mServer.RequestLines(),
+                ElementsAre("GET http:/v1.0/accounts/%7Basset_id%7D/assets/..%2Fa%20b%3Fc%23d%252F"));
 }
 
 TEST_F(ServiceRequest, TheClientIdIsRequiredAndTravelsOnlyAsAHeader)
 {
     TVConfigurator::SetClientId({});
-    EXPECT_THAT([] { ListGKeysRequest request; }, ThrowsMessage<WrapperException>(StrEq("Client Id MUST be set, in TVConfigurator")));
+    EXPECT_THAT([] { ListGKeysRequest request; },
+                ThrowsMessage<WrapperException>(StrEq("Client Id MUST be set, in TVConfigurator")));
 
     ListGKeysRequest request({{"client_id", Parameter("given")}, {"api_version", Parameter("v2")}});
     EXPECT_EQ(request.GetHeaders().at("X-CLIENT-ID").GetValue(), "given");
@@ -67,8 +69,8 @@ TEST_F(ServiceRequest, TheClientIdIsRequiredAndTravelsOnlyAsAHeader)
 // The second test case of RFC 4231: HMAC-SHA-256 of "what do ya want for nothing?" under the key "Jefe".
 TEST_F(ServiceRequest, CarriesItsTicketRangeAndTheSignatureOfItsQuery)
 {
-    const ParameterMap query{{"WHAT ", Parameter("DO YA ")}, {"what ", Parameter("loses")},
-                             {"wh", Parameter("flagged", true)}};
+    const ParameterMap query{
+        {"WHAT ", Parameter("DO YA ")}, {"what ", Parameter("loses")}, {"wh", Parameter("flagged", true)}};
     EXPECT_EQ(AuthenticatedRequest::Sign(query), "");
     TVConfigurator::SetSigningSecret("Jefe");
     TVConfigurator::SetDeveloperId("developer");
@@ -80,15 +82,19 @@ TEST_F(ServiceRequest, CarriesItsTicketRangeAndTheSignatureOfItsQuery)
     request.SetSigned(true);
     EXPECT_EQ(request.Execute(&mBody), 200);
     EXPECT_THAT(mServer.Requests().at(0).headers,
-                IsSupersetOf({Pair("X-API-SIG", "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM="), Pair("X-DEV-ID", "developer"),
-                              Pair("X-AUTH-TICKET", "ticket"), Pair("X-AUTH-TICKET-NONCE", "nonce"), Pair("Range", "bytes=0-9")}));
+                IsSupersetOf({Pair("X-API-SIG", "W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM="),
+                              Pair("X-DEV-ID", "developer"), Pair("X-AUTH-TICKET", "ticket"),
+                              Pair("X-AUTH-TICKET-NONCE", "nonce"), Pair("Range", "bytes=0-9")}));
 }
 
 TEST(PathTemplate, FillsEachPlaceholderOnceAndUsesItsParameterUp)
 {
-    ParameterMap parameters{{"a", Parameter("x/y")}, {".format", Parameter("")}, {"flagged", Parameter("1", true)},
+    ParameterMap parameters{{"a", Parameter("x/y")},
+                            {".format", Parameter("")},
+                            {"flagged", Parameter("1", true)},
                             {"spare", Parameter("2")}};
-    EXPECT_EQ(AuthenticatedRequest::ExpandTemplate("{a}/{a}/{flagged}/{none}{.format}", parameters), "x/y/{a}/{flagged}/{none}");
+    EXPECT_EQ(AuthenticatedRequest::ExpandTemplate("{a}/{a}/{flagged}/{none}{.format}", parameters),
+              "x/y/{a}/{flagged}/{none}");
     EXPECT_THAT(parameters, ElementsAre(Key("flagged"), Key("spare")));
 }
 

@@ -74,8 +74,9 @@ public:
 
     void Send(const Reply& reply, bool withBody)
     {
-        const std::string bytes = "HTTP/1.1 " + std::to_string(reply.status) + " Status\r\nContent-Length: " +
-                                  std::to_string(reply.body.size()) + "\r\n\r\n" + (withBody ? reply.body : "");
+        const std::string bytes = "HTTP/1.1 " + std::to_string(reply.status) +
+                                  " Status\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" +
+                                  (withBody ? reply.body : "");
         if (mTls)
             SSL_write(mTls.get(), bytes.data(), static_cast<int>(bytes.size()));
         else
@@ -88,7 +89,8 @@ private:
         char buffer[SSL3_RT_MAX_PLAIN_LENGTH]; // a whole record, so that none waits where select cannot see it
         if (!mSocket.WaitUntilReadable(mStop))
             return false;
-        const int count = mTls ? SSL_read(mTls.get(), buffer, sizeof buffer) : ::recv(mSocket.Get(), buffer, sizeof buffer, 0);
+        const int count =
+            mTls ? SSL_read(mTls.get(), buffer, sizeof buffer) : ::recv(mSocket.Get(), buffer, sizeof buffer, 0);
         if (count > 0)
             mInput.append(buffer, static_cast<size_t>(count));
         return count > 0;
@@ -133,7 +135,8 @@ uint16_t ListenOnAnyPort(const Socket& socket)
     address.sin_addr.s_addr = ::htonl(INADDR_LOOPBACK);
     int size = sizeof address;
     auto* const generic = reinterpret_cast<sockaddr*>(&address);
-    if (::bind(socket.Get(), generic, size) || ::listen(socket.Get(), SOMAXCONN) || ::getsockname(socket.Get(), generic, &size))
+    if (::bind(socket.Get(), generic, size) || ::listen(socket.Get(), SOMAXCONN) ||
+        ::getsockname(socket.Get(), generic, &size))
         throw std::runtime_error("cannot listen on the loopback address");
     return ::ntohs(address.sin_port);
 }
