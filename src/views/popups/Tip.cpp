@@ -1,0 +1,170 @@
+#include "views/popups/Tip.h"
+
+#include "runtime/Clock.h"
+#include "runtime/errors/Reporter.h"
+#include "runtime/process/Process.h"
+#include "runtime/system/ActivationScope.h"
+#include "runtime/system/Module.h"
+#include "views/window/Window.h"
+
+#include <utility>
+
+namespace Orvalo {
+namespace {
+
+constexpr double kReshowSeconds = 1.0;
+constexpr LPARAM kMaxTipWidth = 300;
+
+bool gAreTipsEnabled = true;
+// When a tip that was showing made way, unless another has been set up since.
+std::optional<double> gHiddenAt;
+
+bool IsKeyOrButton(UINT message)
+{
+    return (message >= WM_KEYFIRST && message <= WM_UNICHAR) ||
+           (message >= WM_LBUTTONDOWN && message <= WM_XBUTTONDBLCLK);
+}
+
+HWND CreateTooltip()
+{
+    const CActivationScope activation;
+    return ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, nullptr, nullptr, GetHostModuleHandle(), nullptr);
+}
+
+void ShowHelp(const CString& text, CView* view)
+{
+    if (CProcess* process = CProcess::GetCurrent())
+        process->ShowHelpText(text, view);
+}
+
+} // namespace
+
+CTip::CTip(CView& view, CString text, const CRect& rect, TipPlacement placement, TipKind kind)
+    : mView(view), mText(std::move(text)), mRect(rect), mPlacement(placement), mKind(kind)
+{
+}
+
+CTip::~CTip()
+{
+    if (sCurrentTip == this)
+        ClearCurrentTip();
+    if (sCurrentHelp == this) {
+        sCurrentHelp = nullptr;
+        // The view may be half destroyed.
+        RunAndReport([] { ShowHelp({}, nullptr); });
+    }
+}
+
+void CTip::SetCurrentTip(CTip* tip)
+{
+    if (!gAreTipsEnabled)
+        tip = nullptr;
+    CTip* previous = std::exchange(sCurrentTip, tip);
+    if (previous == tip)
+        return;
+    if (previous) {
+        const bool wasShowing = previous->IsShowing();
+        previous->Hide();
+        if (wasShowing)
+            gHiddenAt = GetTickSeconds();
+    }
+    if (tip)
+        tip->Show(gHiddenAt && SecondsBetween(*gHiddenAt, GetTickSeconds()) <= kReshowSeconds);
+}
+
+void CTip::SetTipsEnabled(bool enabled)
+{
+    gAreTipsEnabled = enabled;
+    if (!enabled)
+        ClearCurrentTip();
+}
+
+void CTip::Show(bool immediate)
+{
+    Hide();
+    const CWindow* window = GetViewWindow(mView);
+    if (!window || !window->GetNativeWindow())
+        return;
+    const CRect area = mView.LocalToContextRect(mRect.IsEmpty() ? mView.GetTipRect(*this) : mRect);
+    if (area.IsEmpty())
+        return;
+
+    std::wstring text = Localized(mText).ToStdWString();
+    TTTOOLINFOW tool{
+        .cbSize = TTTOOLINFOW_V2_SIZE,
+        .uFlags = TTF_TRANSPARENT,
+        .hwnd = window->GetNativeWindow(),
+        .uId = static_cast<UINT_PTR>(mKind),
+        .rect = ToNative(area),
+        .lpszText = text.empty() ? LPSTR_TEXTCALLBACKW : text.data(),
+    };
+    if (HWND control = mView.GetNativeHandle(); control != tool.hwnd) {
+        tool.uFlags |= TTF_IDISHWND;
+        tool.uId = reinterpret_cast<UINT_PTR>(control);
+    }
+
+    mTooltip.reset(CreateTooltip());
+    ::SendMessageW(mTooltip.get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+    ::SendMessageW(mTooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (immediate)
+        ::SendMessageW(mTooltip.get(), TTM_SETDELAYTIME, TTDT_INITIAL, 0);
+}
+
+void CTip::Hide()
+{
+    gHiddenAt.reset();
+    if (mTooltip)
+        ::SendMessageW(mTooltip.get(), TTM_POP, 0, 0);
+    mTooltip.reset();
+}
+
+// A tip that has been seen stays current, so it does not come back until the mouse has been elsewhere.
+void CTip::HideIfVisible()
+{
+    if (IsShowing())
+        Hide();
+    else if (sCurrentTip == this)
+        ClearCurrentTip();
+}
+
+void CTip::RelayEvent(const MSG& message)
+{
+    if (mTooltip && message.message == WM_MOUSEMOVE && IsWindowOfThisProcess(message.hwnd))
+        ::SendMessageW(mTooltip.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&message));
+}
+
+void CTip::RelayMessageHook(const MSG& message)
+{
+    if (sCurrentTip)
+        sCurrentTip->RelayEvent(message);
+    if (sCurrentTip && IsKeyOrButton(message.message))
+        sCurrentTip->HideIfVisible();
+}
+
+void CTip::ProvideText(NMTTDISPINFOW& request)
+{
+    // The tooltip reads it after this has returned.
+    static std::wstring text;
+    text = sCurrentTip ? sCurrentTip->mView.GetTipText(*sCurrentTip).ToStdWString() : L"";
+    if (text.empty())
+        return;
+    request.lpszText = text.data();
+    request.uFlags |= TTF_DI_SETITEM;
+    ::SendMessageW(request.hdr.hwndFrom, TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
+}
+
+void CTip::SetCurrentHelp(CTip* tip)
+{
+    CTip* previous = std::exchange(sCurrentHelp, tip);
+    if (previous == tip)
+        return;
+    if (!tip) {
+        ShowHelp({}, &previous->mView);
+        return;
+    }
+    const CString text = Localized(tip->mText);
+    ShowHelp(text.IsEmpty() ? tip->mView.GetHelpText(*tip) : text, &tip->mView);
+}
+
+} // namespace Orvalo

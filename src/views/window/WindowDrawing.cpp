@@ -1,0 +1,156 @@
+// Keeps the context's invalid region in step with the system's update regions, the window's own and its children's.
+#include "views/window/Window.h"
+
+#include "graphics/skin/DrawTools.h"
+
+#include <utility>
+
+namespace Orvalo {
+namespace {
+
+bool gHasThemeChanged = false;
+
+CRegion UpdateRegionOf(HWND handle)
+{
+    CRegion region;
+    ::GetUpdateRgn(handle, region.GetHandle(), FALSE);
+    return region;
+}
+
+// Calls `visit` with each visible native child, and its client area in the window's client coordinates.
+template <typename Visit>
+void ForEachVisibleChild(HWND window, Visit visit)
+{
+    for (HWND child : ListDescendantWindows(window)) {
+        if (!::IsWindowVisible(child))
+            continue;
+        RECT area{};
+        ::GetClientRect(child, &area);
+        ::MapWindowPoints(child, window, reinterpret_cast<POINT*>(&area), 2);
+        visit(child, FromNative(area));
+    }
+}
+
+} // namespace
+
+ViewBackground CWindow::GetBackgroundFill() const
+{
+    return {GetDrawTools().GetAliasFill39()};
+}
+
+void CWindow::DrawAll(const CDrawRequest& request)
+{
+    if (IsDrawBuffered())
+        DrawThroughBuffer(request, [&](const CDrawRequest& buffered) { CContext::DrawAll(buffered); });
+    else
+        CContext::DrawAll(request);
+}
+
+void CWindow::SetDrawBuffered(bool buffered)
+{
+    mStatus.Set(kDrawBuffered, buffered);
+    if (!IsVisible())
+        return;
+    Refresh();
+    RedrawNow(RDW_ALLCHILDREN);
+}
+
+void CWindow::RedrawNow(UINT children)
+{
+    ::RedrawWindow(mNativeWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | children);
+    UpdateAlias();
+    GetWindowPort().FlushDrawing();
+}
+
+CRegion CWindow::GetInvalidRegion() const
+{
+    CRegion invalid = CContext::GetInvalidRegion();
+    if (!IsVisible())
+        return invalid;
+    invalid |= UpdateRegionOf(mNativeWindow);
+    ForEachVisibleChild(
+        mNativeWindow, [&](HWND child, const CRect& area) { invalid |= UpdateRegionOf(child).Offset(area.TopLeft()); });
+    return invalid;
+}
+
+void CWindow::ValidateContextRegion(const CRegion& region)
+{
+    CContext::ValidateContextRegion(region);
+    if (!IsVisible())
+        return;
+    CRegion drawnByUs = region;
+    for (const CView* view : mExcludedViews) {
+        if (view->IsVisible())
+            drawnByUs -= view->LocalToContextRect(view->GetLocalFrame());
+    }
+    ::ValidateRgn(mNativeWindow, drawnByUs.GetHandle());
+}
+
+void CWindow::InvalidateContextRegion(const CRegion& region)
+{
+    CContext::InvalidateContextRegion(region);
+    if (!IsVisible())
+        return;
+    ::InvalidateRgn(mNativeWindow, region.GetHandle(), FALSE);
+    ForEachVisibleChild(mNativeWindow, [&](HWND child, const CRect& area) {
+        if (CRegion part = region & area; !part.IsEmpty())
+            ::InvalidateRgn(child, part.Offset(-area.TopLeft()).GetHandle(), FALSE);
+    });
+}
+
+// The views draw outside the system's painting bracket, whose clip would hide what the context has pending besides.
+LRESULT CWindow::OnPaint()
+{
+    CRegion invalid = UpdateRegionOf(mNativeWindow);
+    PAINTSTRUCT paint{};
+    ::BeginPaint(mNativeWindow, &paint);
+    ::EndPaint(mNativeWindow, &paint);
+    CContext::InvalidateContextRegion(invalid | FromNative(paint.rcPaint));
+    UpdateAlias();
+    return 0;
+}
+
+LRESULT CWindow::OnUpdateUIState(const NativeMessage& message)
+{
+    const LRESULT result = CallDefaultWindowProc(message);
+    DrawVisibleNow();
+    return result;
+}
+
+LRESULT CWindow::OnDisplayChange(const NativeMessage& message)
+{
+    Refresh();
+    return CallDefaultWindowProc(message);
+}
+
+LRESULT CWindow::OnThemeChanged(const NativeMessage& message)
+{
+    gHasThemeChanged = true;
+    Refresh();
+    return CallDefaultWindowProc(message);
+}
+
+// Runs when the application comes back to the front, as it does from the system's settings.
+void CWindow::UpdateAllWindows()
+{
+    if (!std::exchange(gHasThemeChanged, false))
+        return;
+    RecreateDrawTools();
+    for (HWND handle : ListThreadWindows()) {
+        if (CWindow* window = FromHandle(handle))
+            window->Refresh();
+    }
+    UpdateAllWindowsNow();
+}
+
+void CWindow::UpdateAllWindowsNow()
+{
+    for (HWND handle : ListThreadWindows()) {
+        if (CWindow* window = FromHandle(handle))
+            window->UpdateAlias();
+        else
+            ::UpdateWindow(handle);
+    }
+}
+
+} // namespace Orvalo
