@@ -8,12 +8,13 @@
 namespace Orvalo {
 namespace {
 
-// Draws only the outline that `trace` describes. GDI cannot draw with our wide and patterned pens, so for those the
-// outline is widened into an area, and that is filled with the pen's brush.
+// Draws only the outline that `trace` describes. For a patterned pen the outline is widened into an area, and that is
+// filled with the pen's brush.
 template <typename Trace>
 void Stroke(HDC dc, const CPen& pen, Trace trace)
 {
-    if (pen.IsThin()) {
+    if (pen.GetInk().IsSolid()) {
+        ::SelectObject(dc, ::GetStockObject(NULL_BRUSH));
         trace();
         return;
     }
@@ -27,11 +28,16 @@ void Stroke(HDC dc, const CPen& pen, Trace trace)
     ::SetPolyFillMode(dc, previousRule);
 }
 
-void TraceLines(HDC dc, CPoint from, std::initializer_list<CPoint> through)
+void TraceLine(HDC dc, CPoint from, CPoint to)
 {
     ::MoveToEx(dc, from.x, from.y, nullptr);
-    for (const CPoint point : through)
-        ::LineTo(dc, point.x, point.y);
+    ::LineTo(dc, to.x, to.y);
+}
+
+void TraceEdges(HDC dc, const CRect& r)
+{
+    const POINT corners[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    ::Polygon(dc, corners, std::size(corners));
 }
 
 // GDI leaves out a line's last pixel, so it is asked for a line one step longer.
@@ -70,7 +76,7 @@ void CSystemPort::DrawLineSegment(CPoint from, CPoint to, const CPen& pen)
         return;
     }
     const CPoint end = pen.IsThin() ? OneStepBeyond(from, to) : to;
-    Stroke(dc, pen, [&] { TraceLines(dc, from, {end}); });
+    Stroke(dc, pen, [&] { TraceLine(dc, from, end); });
 }
 
 const CFill& CSystemPort::InvertFill()
@@ -109,9 +115,7 @@ void CSystemPort::DoDrawRect(const CRect& r, const ShapeTools& tools)
         return;
     }
     if (tools.pen) {
-        Stroke(dc, *tools.pen, [&] {
-            TraceLines(dc, r.TopLeft(), {{r.right, r.top}, r.BottomRight(), {r.left, r.bottom}, r.TopLeft()});
-        });
+        Stroke(dc, *tools.pen, [&] { TraceEdges(dc, r); });
         return;
     }
 
@@ -125,7 +129,7 @@ void CSystemPort::DoDrawRect(const CRect& r, const ShapeTools& tools)
 
 void CSystemPort::DoDrawOval(const CRect& rect, const ShapeTools& tools)
 {
-    // With a geometric pen, as every one but a thin pen is, GDI starts an ellipse a pixel further in.
+    // Every pen but a thin one, a fill's own edge included, draws inside the box.
     const CRect box = tools.pen && tools.pen->IsThin() ? rect : rect.Outset({.left = 1, .top = 1});
     DrawCurvedShape(tools, [&] { ::Ellipse(GetDC(), box.left, box.top, box.right, box.bottom); });
 }

@@ -11,11 +11,11 @@ namespace {
 
 constexpr int32_t kTruncationMargin = 2;
 
-UINT MnemonicFormat(TextOptions options)
+std::wstring WithoutMnemonicMarks(std::wstring units)
 {
-    if (!options.Has(TextOption::kMnemonics))
-        return DT_NOPREFIX;
-    return options.Has(TextOption::kHideMnemonics) ? DT_HIDEPREFIX : 0;
+    for (size_t at = units.find(L'&'); at != units.npos; at = units.find(L'&', at + 1))
+        units.erase(at, 1);
+    return units;
 }
 
 template <typename T>
@@ -26,10 +26,20 @@ T Choose(TextAlign align, T start, T center, T end)
     return align == kAlign_Right ? end : start;
 }
 
-// Answers the rectangle, which GDI fits to the text when it is only asked to measure.
-CRect FormatText(HDC dc, const CString& text, const CRect& rect, UINT format)
+UINT AlignmentFormat(TextAlign align)
 {
-    const std::wstring units = text.ToStdWString();
+    return Choose<UINT>(align, DT_LEFT, DT_CENTER, DT_RIGHT);
+}
+
+// Answers the rectangle, which GDI fits to the text when it is only asked to measure.
+CRect FormatText(HDC dc, const CString& text, const CRect& rect, UINT format, TextOptions options)
+{
+    // Wine ignores DT_HIDEPREFIX, so hidden marks are taken out here.
+    const bool hidesMarks = options.Has(TextOption::kMnemonics | TextOption::kHideMnemonics);
+    const std::wstring units = hidesMarks ? WithoutMnemonicMarks(text.ToStdWString()) : text.ToStdWString();
+    if (hidesMarks || !options.Has(TextOption::kMnemonics))
+        format |= DT_NOPREFIX;
+
     RECT native = ToNative(rect);
     ::DrawTextW(dc, units.c_str(), static_cast<int>(units.size()), &native, format);
     return FromNative(native);
@@ -46,10 +56,9 @@ void DrawOnBaseline(HDC dc, const CString& text, CPoint point, TextAlign align)
 // Only GDI's formatting call underlines mnemonics, and it wants a rectangle.
 void DrawWithMnemonics(HDC dc, const CString& text, CPoint top, TextAlign align, TextOptions options)
 {
-    const UINT format = DT_SINGLELINE | MnemonicFormat(options);
-    const CPoint size = FormatText(dc, text, {}, format | DT_CALCRECT).Size();
+    const CPoint size = FormatText(dc, text, {}, DT_SINGLELINE | DT_CALCRECT, options).Size();
     const CPoint lead{Choose(align, 0, size.x / 2, size.x), 0};
-    FormatText(dc, text, CRect::At(top - lead, size), format | Choose<UINT>(align, DT_LEFT, DT_CENTER, DT_RIGHT));
+    FormatText(dc, text, CRect::At(top - lead, size), DT_SINGLELINE | AlignmentFormat(align), options);
 }
 
 int32_t DistanceToBaseline(TextAnchor anchor, const FontMetrics& metrics)
@@ -111,8 +120,8 @@ CPoint CSystemPort::MeasureTextSizeWithFont(const CString& text, const CFont& fo
 {
     SetFont(font);
     const bool wraps = options.Has(TextOption::kWrap);
-    const UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE) | MnemonicFormat(options);
-    return FormatText(GetDC(), text, {.right = wraps ? wrapWidth : 0}, format).Size();
+    const UINT format = DT_CALCRECT | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
+    return FormatText(GetDC(), text, {.right = wraps ? wrapWidth : 0}, format, options).Size();
 }
 
 CString CSystemPort::TruncateTextWithFont(const CString& text, const CFont& font, int32_t width, TextTrim trim,
@@ -192,7 +201,7 @@ void CSystemPort::DrawTextBlockWithFontAndBack(const CString& text, const CRect&
     SetFont(font);
     SelectTextColor(options);
     FormatText(dc, text, rect,
-               DT_WORDBREAK | Choose<UINT>(align, DT_LEFT, DT_CENTER, DT_RIGHT) | MnemonicFormat(options));
+               DT_WORDBREAK | AlignmentFormat(align), options);
 }
 
 void CSystemPort::DrawTextBlockWithFont(const CString& text, const CRect& rect, const CFont& font, TextAlign align,

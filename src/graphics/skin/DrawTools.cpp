@@ -46,6 +46,7 @@ CServiceT<CDrawTools>& GetDrawToolsService()
 
 } // namespace
 
+// Each tool has a cell that bears the name of its getter.
 struct CDrawTools::Cache {
 #define ORVALO_TOOL(Type, Get, Create, ...) std::optional<Type> Get;
 #include "graphics/skin/Catalogue.h"

@@ -20,7 +20,7 @@ public:
     const Ink& GetInk() const { return mRep->ink; }
     CColor GetColor() const { return GetInk().color; }
     CPoint GetSize() const { return mRep->size; }
-    // A solid pen of one pixel, with which GDI can draw directly. Any other is drawn by filling its stroke.
+    // A solid pen of one pixel. Any other is a geometric pen, with square ends and mitred corners.
     bool IsThin() const { return GetInk().IsSolid() && GetSize().x <= 1; }
 
     HPEN GetHandle() const { return mRep->pen.get(); }
