@@ -200,8 +200,7 @@ void CSystemPort::DrawTextBlockWithFontAndBack(const CString& text, const CRect&
     SetBackFill(back);
     SetFont(font);
     SelectTextColor(options);
-    FormatText(dc, text, rect,
-               DT_WORDBREAK | AlignmentFormat(align), options);
+    FormatText(dc, text, rect, DT_WORDBREAK | AlignmentFormat(align), options);
 }
 
 void CSystemPort::DrawTextBlockWithFont(const CString& text, const CRect& rect, const CFont& font, TextAlign align,
