@@ -1,0 +1,15 @@
+// Keeping a profile from the online service, so that it becomes one of this machine's own.
+#pragma once
+
+#include "correction/profiles/LensCameraProfiles.h"
+
+namespace Project {
+
+class PCorrectionRun;
+
+// Writes NAME.qvp into the folder of downloaded profiles, and gives its full path in UTF-8. Gives nothing when that
+// fails, or when the name, which the server chose, is anything but a plain file name.
+std::optional<std::string> SaveDownloadedProfile(const PCorrectionRun& run, const Orvalo::CString& name,
+                                                 const TLensCameraProfiles& profiles);
+
+} // namespace Project
