@@ -81,6 +81,12 @@ struct CRect {
         return {left - by.left, top - by.top, right + by.right, bottom + by.bottom};
     }
 
+    // The nearest pixel inside.
+    [[nodiscard]] constexpr CPoint Clamp(CPoint p) const
+    {
+        return {std::max(std::min(p.x, right - 1), left), std::max(std::min(p.y, bottom - 1), top)};
+    }
+
     // All zero when the two do not meet.
     [[nodiscard]] constexpr CRect Intersection(const CRect& other) const
     {

@@ -6,15 +6,18 @@
 
 namespace Orvalo {
 
+// Each phase is the one before, moved up by a row.
+BitPattern GetStripePattern(int32_t phase);
+
 class CMarchingStripes {
 public:
     // Moves them on by one row, unless it is too soon. True when they moved.
     bool Advance(double time);
-    BitPattern GetPattern() const;
+    BitPattern GetPattern() const { return GetStripePattern(mPhase); }
 
 private:
     double mLastStepTime = GetTickSeconds();
-    uint32_t mPhase = 0;
+    int32_t mPhase = 0;
 };
 
 } // namespace Orvalo

@@ -112,28 +112,29 @@ protected:
     virtual void OffsetBy(CPoint /*offset*/) {}
     virtual void ReleaseMouse();
 
+    // Runs a hook with the port set up for it; not at all when the view is gone.
+    void RunHook(const std::function<void()>& hook);
+    void SetCurrentEvent(const InputEvent& event) { mCurrentEvent = event; }
+
     // The rest need a view.
 
     // The view with its children, as far as it shows; and the part of that where the hooks may draw.
     const CRegion& GetScrollRegion() const { return mScrollRegion; }
     const CRegion& GetClipRegion() const { return mClipRegion; }
-    void PreparePort() const;
     // Draws a part of the view, with the tracker's feedback, at once.
     void RedrawView(const CRect& area);
     // Scrolls, and keeps the tracker's own idea of the port in step.
     void ScrollView(CPoint step);
 
-    void SetCurrentEvent(const InputEvent& event) { mCurrentEvent = event; }
-
 private:
     void Begin(const MouseEvent& press);
-    void Run();
-    void CaptureMouse();
+    bool Start();
+    void PumpEvents();
     void End(bool aborted);
     void StepDown();
     void GoOnIf(const std::function<bool()>& hook);
 
-    CPoint ScreenToViewPoint(CPoint screenPoint) const;
+    bool HasLostView() const { return mNeedsView && !mView; }
     CPoint Confined(CPoint point) const;
     CPoint GetAutoScrollStep(CPoint point) const;
     bool AutoScroll();
@@ -142,6 +143,7 @@ private:
 
     ViewRef<CView> mView;
     ViewRef<CContext> mContext;
+    bool mNeedsView;
     TrackOptions mOptions;
     CPoint mMinimumAutoScrollStep;
 

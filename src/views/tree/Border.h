@@ -30,8 +30,6 @@ public:
     void Draw(CPane& owner, const CDrawRequest& request) const override;
 
 private:
-    CRect GetOuterRect(const CRect& frame) const;
-
     FrameKind mKind;
 };
 

@@ -72,8 +72,7 @@ public:
 
 private:
     ViewRef<CContext> mContext;
-    CPoint mOrigin;
-    CRegion mClip;
+    OriginAndClip mSaved;
 };
 
 } // namespace Orvalo

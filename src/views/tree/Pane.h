@@ -179,6 +179,7 @@ private:
     void GiveUpTarget();
     void Dispose();
 
+    CRegion GetStructureInSupervisor() const { return LocalToSupervisorRegion(GetStructureRegion()); }
     void ShowTargetRing(bool show);
     void DrawAncestorBehind(CView& ancestor, const CDrawRequest& request);
     void HandleButtonInPane(const MouseEvent& event, void (CView::*inFrame)(const MouseEvent&),

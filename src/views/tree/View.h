@@ -52,6 +52,11 @@ struct ScrollMode {
     bool chunky = false; // draw the uncovered strips one by one
 };
 
+struct MouseWaitResult {
+    bool dragged;
+    CPoint point; // where the wait ended
+};
+
 class CView : public virtual CMessenger {
 public:
     ~CView() override;
@@ -438,8 +443,8 @@ public:
     virtual bool DoWheel(const InputEvent&, CAxis, int32_t /*steps*/) { return false; }
     virtual bool DoScrollDelta(const InputEvent&, CPoint /*delta*/) { return false; }
 
-    // Waits for the release. True when the mouse was dragged by `distance` first.
-    bool WaitMouseUp(const MouseEvent& press, CPoint distance);
+    // Waits for the release, or for a drag by `distance`.
+    MouseWaitResult WaitMouseUp(const MouseEvent& press, CPoint distance);
 
     // The hooks of a `CViewTracker`; see `CTracker`.
     virtual void TrackSetup(CTracker&) {}
@@ -497,8 +502,11 @@ protected:
     virtual bool RefreshOnScroll(CPoint /*delta*/) { return false; }
     virtual void OnScrollDone(CPoint /*delta*/) {}
 
+    using DrawStep = std::function<void(const CDrawRequest&)>;
+    // Runs the step with the port clipped to the request's region, unless that is empty.
+    static void DrawClipped(const CDrawRequest& request, const DrawStep& step);
     // Lets `draw` paint the request offscreen, and copies the result to the window.
-    void DrawThroughBuffer(const CDrawRequest& request, const std::function<void(const CDrawRequest&)>& draw);
+    void DrawThroughBuffer(const CDrawRequest& request, const DrawStep& draw);
 
 private:
     friend class CContext;
@@ -524,19 +532,21 @@ private:
     bool ChangeState(State state, bool on);
     void RefreshIfVisible();
     void EndOwnHover();
-    CView* FindTabStopAfter(const CView* child);
-    CView* FindTabStopBefore(const CView* child);
+    CView* FindTabStopFrom(size_t childIndex);
+    CView* FindTabStopBefore(size_t childIndex);
 
     CRect GetShownImage() const { return mImage.Intersection(mLocalFrame); }
     void MoveContent(CPoint delta);
+    void MoveContentAndChildren(CPoint delta);
     void ScrollOnScreen(CPoint delta, bool keepPort);
-    std::vector<CRegion> ScrollPixels(const CRegion& region, CPoint delta);
-    void ScrollByClamped(CPoint delta, bool notify, bool keepPort);
+    // Answers the parts that are left to draw.
+    std::vector<CRegion> ScrollPixels(CPoint portOrigin, const CRegion& region, CPoint delta);
     void NotifyScrolled(CPoint delta);
     bool AnyRefreshOnScroll(CPoint delta);
 
-    // Has `step` draw the region into the window, if there is any of it.
-    void DrawNow(const CRegion& region, const std::function<void(const CDrawRequest&)>& step);
+    // Has the step draw a region straight into the window.
+    void DrawNow(const CRegion& region, const DrawStep& step);
+    // Answers what they left of the request.
     CRegion DrawChildren(const CDrawRequest& request);
     void DrawByParts(const CDrawRequest& request);
     void DispatchDrawSelf(const CDrawRequest& request);
@@ -547,6 +557,7 @@ private:
     void DispatchButton(const MouseEvent& event, void (CView::*toSelf)(const MouseEvent&),
                         void (CPane::*toChild)(const MouseEvent&));
     bool ClaimTargetForClick();
+    bool OfferUpwards(const InputEvent& event, const std::function<bool(CView&, const InputEvent&)>& offer);
 
     CContext* mContext = nullptr;
     CSystemPort* mDrawingPort = nullptr; // while the view draws itself
