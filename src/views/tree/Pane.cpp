@@ -32,6 +32,13 @@ PaneSetup PaneSetup::Without(ViewOptions refused) const
     return setup;
 }
 
+PaneSetup PaneSetup::Outset(const CInsets& margin) const
+{
+    PaneSetup setup = *this;
+    setup.frame = frame.Outset(margin);
+    return setup;
+}
+
 PaneSetup ReadPaneSetup(const CView& supervisor, const UlaLayoutRecord& record, const PaneSetup& defaults)
 {
     const CPoint imageSize = defaults.imageSize.value_or(CPoint{});

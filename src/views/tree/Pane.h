@@ -47,6 +47,8 @@ struct PaneSetup {
     [[nodiscard]] PaneSetup With(ViewOptions forced) const;
     [[nodiscard]] PaneSetup With(ViewBindings forced) const;
     [[nodiscard]] PaneSetup Without(ViewOptions refused) const;
+    // For a class that takes more room than the frame that its callers see.
+    [[nodiscard]] PaneSetup Outset(const CInsets& margin) const;
 };
 
 // `defaults` answers for the id, options, binding and image size where the layout text is silent.

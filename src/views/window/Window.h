@@ -127,7 +127,7 @@ public:
     void RemovePushButton(CWindowButton& button);
     // These three pass over buttons that are hidden, disabled or inactive.
     CWindowButton* GetDefaultButton() const;
-    CWindowButton* GetCancelButton() const;
+    virtual CWindowButton* GetCancelButton() const;
     CWindowButton* GetEnterKeyButton() const { return FindEnterKeyButton(true); }
     // The focused button, unless that cancels; else the default button.
     CWindowButton* FindEnterKeyButton(bool usableOnly) const;
