@@ -166,7 +166,7 @@ std::string WriteChosenProfile(const TCameraProfile& record)
 {
     std::string document;
     if (!record.WriteXmp(document))
-        throw CError("$$$/Aplanis/Error/UnwritableProfile=the lens profile holds a value that cannot be saved");
+        throw CError("$$$/Aplanis/Error/UnwritableProfile=The lens profile holds a value that cannot be saved.");
     return document;
 }
 

@@ -22,7 +22,7 @@ void LoadSettingsFile(const CFile& file, PCorrectionSettings& settings)
 {
     CFileContainer container(file, FileMode::kRead);
     if (!IsKnown(SettingsBodyVersion{container.GetUInt32()}))
-        throw CError("$$$/Aplanis/Error/UnknownSettingsFormat=the file does not hold settings in a known format");
+        throw CError("$$$/Aplanis/Error/UnknownSettingsFormat=The file does not hold settings in a known format.");
     container.SetReadPosition(0);
 
     PCorrectionSettings loaded = settings;
