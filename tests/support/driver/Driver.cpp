@@ -68,7 +68,10 @@ void DispatchNextMessage()
 
 } // namespace
 
-Driver::Driver() : mUiThread(::GetCurrentThreadId()), mMailbox(CreateMailbox()) {}
+Driver::Driver() : mUiThread(::GetCurrentThreadId()), mMailbox(CreateMailbox())
+{
+    ReleaseEverything();
+}
 
 void Driver::Play(const std::function<void()>& ui, const Script& script)
 {

@@ -53,8 +53,9 @@ class Driver {
 public:
     using Script = std::function<void(Driver&)>;
 
-    // The constructing thread is the UI thread.
+    // The constructing thread is the UI thread. Both let go of whatever is held down, even by a test that crashed.
     Driver();
+    ~Driver() { ReleaseEverything(); }
 
     // Calls `ui` on this thread while the script plays; should it return first, messages are dispatched until the end.
     void Play(const std::function<void()>& ui, const Script& script);
@@ -144,7 +145,6 @@ private:
     Orvalo::UniqueHandle<HWND, ::DestroyWindow> mMailbox;
     std::atomic<bool> mPlaying = false;
     HeldKeys mHeldKeys;
-    std::vector<Button> mHeldButtons;
     CPoint mPointer;
     std::optional<LastClick> mLastClick;
 };

@@ -9,12 +9,16 @@
 namespace Testing {
 namespace {
 
+// In the order of Button.
 constexpr struct {
+    int virtualKey;
     DWORD down, up, data;
 } kButtonEvents[] = {
-    {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0},     {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 0},
-    {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, 0}, {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON1},
-    {MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON2},
+    {VK_LBUTTON, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 0},
+    {VK_RBUTTON, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 0},
+    {VK_MBUTTON, MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP, 0},
+    {VK_XBUTTON1, MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON1},
+    {VK_XBUTTON2, MOUSEEVENTF_XDOWN, MOUSEEVENTF_XUP, XBUTTON2},
 };
 
 constexpr struct {
@@ -93,9 +97,6 @@ void Driver::MoveBy(CPoint offset)
 void Driver::SendButton(Button button, bool down, DWORD time)
 {
     RestoreHeldKeys();
-    std::erase(mHeldButtons, button);
-    if (down)
-        mHeldButtons.push_back(button);
     Send(ButtonInput(button, down, time));
     mLastClick = {mPointer, ::GetTickCount()};
 }
@@ -186,10 +187,12 @@ void Driver::RestoreHeldKeys()
 void Driver::ReleaseEverything()
 {
     std::vector<INPUT> inputs;
-    for (Button button : std::exchange(mHeldButtons, {}))
-        inputs.push_back(ButtonInput(button, false));
+    for (const auto& button : kButtonEvents) {
+        if (::GetAsyncKeyState(button.virtualKey) < 0)
+            inputs.push_back(MouseInput(button.up, button.data));
+    }
     for (const auto& [key, virtualKey] : kHeldKeys) {
-        if (mHeldKeys.Has(key))
+        if (::GetAsyncKeyState(virtualKey) < 0)
             inputs.push_back(KeyInput(virtualKey, false));
     }
     mHeldKeys = {};
