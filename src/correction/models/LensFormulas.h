@@ -30,6 +30,7 @@ struct FrameTerms {
     {
         return {frame.centerX, frame.centerY, 1.0 / frame.focalLengthX, 1.0 / frame.focalLengthY};
     }
+    friend bool operator==(const FrameTerms&, const FrameTerms&) = default;
 };
 
 // A point as the lens sees it.
@@ -56,6 +57,8 @@ inline Ray<Number> RayThrough(const FrameTerms& frame, Position<Number> point)
 struct RadialMapping {
     FrameTerms frame;
     double c0, c1, c2, c3;
+
+    friend bool operator==(const RadialMapping&, const RadialMapping&) = default;
 };
 
 template <typename Number>
@@ -77,6 +80,8 @@ struct TangentialMapping {
     RadialMapping radial;
     double p1, p2;
     double shiftX, shiftY; // p2 and p1 in pixels
+
+    friend bool operator==(const TangentialMapping&, const TangentialMapping&) = default;
 };
 
 template <typename Number>
@@ -95,6 +100,8 @@ struct FisheyeMapping {
     double focalLengthX, focalLengthY;
     double inverseMeanFocal;
     double c0, c1, c2;
+
+    friend bool operator==(const FisheyeMapping&, const FisheyeMapping&) = default;
 };
 
 template <typename Number>
