@@ -1,5 +1,16 @@
 #include "controls/ControlBuilders.h"
 
+#include "controls/buttons/IconButton.h"
+#include "controls/buttons/ToolButton.h"
+#include "controls/buttons/ToolGrid.h"
+#include "controls/frames/FrameInsert.h"
+#include "controls/frames/GroupPane.h"
+#include "controls/labels/StaticImage.h"
+#include "controls/labels/StaticText.h"
+#include "controls/native/MarkButtons.h"
+#include "controls/native/PushButton.h"
+#include "controls/native/ScrollBar.h"
+#include "controls/progress/SystemProgress.h"
 #include "views/building/Builders.h"
 #include "views/building/ViewBuilders.h"
 
@@ -8,6 +19,29 @@ namespace Orvalo {
 void RegisterControlBuilders()
 {
     RegisterViewBuilders();
+
+    RegisterBuilder<CFramePane>("CFramePane");
+    RegisterBuilder<CGroupPane>("CGroupPane");
+    RegisterBuilder<CFrameInsert>("CFrameInsert");
+    RegisterBuilder<CGridPane>("CGridPane");
+
+    RegisterBuilder<CStaticText>("CStaticText");
+    RegisterBuilder<CStaticImage>("CStaticImage");
+    RegisterBuilder<CProgressBar>("CProgressBar");
+    RegisterBuilder<CSystemProgress>("CSystemProgress");
+
+    RegisterBuilder<CSystemControl>("CSystemControl");
+    RegisterBuilder<CSystemButton>("CSystemButton");
+    RegisterBuilder<CPushButton>("CPushButton");
+    RegisterBuilder<CRadioButton>("CRadioButton");
+    RegisterBuilder<CCheckButton>("CCheckButton");
+    RegisterBuilder<CScrollBar>("CScrollBar");
+
+    RegisterBuilder<CCustomButton>("CCustomButton");
+    RegisterBuilder<CButton>("CButton");
+    RegisterBuilder<CIconButton>("CIconButton");
+    RegisterBuilder<CToolButton>("CToolButton");
+    RegisterBuilder<CToolGrid>("CToolGrid");
 }
 
 } // namespace Orvalo

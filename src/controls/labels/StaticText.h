@@ -63,7 +63,8 @@ private:
     void ScrubTarget(const InputEvent& event, int32_t distance, EValuePhase phase);
 
     void UpdateKeyCommand();
-    void TextChanged(bool now);
+    void LayoutChanged(bool now);
+    CRect GetTextRect() const;
     CFont GetDrawingFont() const;
     TextOptions GetDrawingOptions() const;
 

@@ -13,6 +13,7 @@ public:
     // The setup's frame is that of the native window.
     CSystemControl(CView& supervisor, const PaneSetup& setup, const CFont& font, const CInsets& insets = {});
     CSystemControl(CView& supervisor, const UlaLayoutRecord& record, const CInsets& insets = {});
+    ~CSystemControl() override;
 
     // Null for any other window.
     static CSystemControl* ControlFromHandle(HWND window);

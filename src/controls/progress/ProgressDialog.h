@@ -57,7 +57,6 @@ protected:
 
 private:
     void OpenAndDraw();
-    void StepBusyCursor();
     void EndBusyCursor();
 
     ProgressSetup mSetup;
