@@ -137,6 +137,7 @@ private:
     void WaitOutDoubleClick();
     void SendButton(Button button, bool down, DWORD time = 0);
     void Send(INPUT input);
+    void SendPress(INPUT input, int virtualKey);
     void RestoreHeldKeys();
     void ReleaseEverything();
     void CloseWindowsUntil(const std::atomic<bool>& done);

@@ -27,6 +27,7 @@ constexpr struct {
 } kHeldKeys[] = {{kShift, VK_LSHIFT}, {kCtrl, VK_LCONTROL}, {kAlt, VK_LMENU}, {kSpace, VK_SPACE}};
 
 constexpr int kDragSteps = 4;
+constexpr DWORD kKeyStateLagMs = 100;
 constexpr int kDoubleClickDistance = 4;
 // Views that count clicks on release allow this much more than the system's double-click time.
 constexpr DWORD kDoubleClickGraceMs = 250;
@@ -79,6 +80,20 @@ void Driver::Send(INPUT input)
     Settle();
 }
 
+// For 50 ms after a thread found a key up, Wine tells it so again without looking, and a tracker would take its button
+// for released. So the UI thread makes the press itself, and goes back to its queue only once it sees it.
+void Driver::SendPress(INPUT input, int virtualKey)
+{
+    OnUi([&] {
+        if (::SendInput(1, &input, sizeof input) != 1)
+            throw std::runtime_error("The system refused the input");
+        const DWORD start = ::GetTickCount();
+        while (::GetAsyncKeyState(virtualKey) >= 0 && ::GetTickCount() - start < kKeyStateLagMs)
+            ::Sleep(1);
+    });
+    Settle();
+}
+
 void Driver::MoveTo(CPoint point)
 {
     mPointer = point;
@@ -97,7 +112,8 @@ void Driver::MoveBy(CPoint offset)
 void Driver::SendButton(Button button, bool down, DWORD time)
 {
     RestoreHeldKeys();
-    Send(ButtonInput(button, down, time));
+    const INPUT input = ButtonInput(button, down, time);
+    down ? SendPress(input, kButtonEvents[static_cast<size_t>(button)].virtualKey) : Send(input);
     mLastClick = {mPointer, ::GetTickCount()};
 }
 
@@ -170,7 +186,7 @@ void Driver::Hold(HeldKeys keys)
         if (keys.Has(key) == mHeldKeys.Has(key))
             continue;
         mHeldKeys.Set(key, keys.Has(key));
-        Send(KeyInput(virtualKey, keys.Has(key)));
+        keys.Has(key) ? SendPress(KeyInput(virtualKey, true), virtualKey) : Send(KeyInput(virtualKey, false));
     }
 }
 
@@ -180,7 +196,7 @@ void Driver::RestoreHeldKeys()
 {
     for (const auto& [key, virtualKey] : kHeldKeys) {
         if (mHeldKeys.Has(key) && OnUi([down = virtualKey] { return ::GetKeyState(down) >= 0; }))
-            Send(KeyInput(virtualKey, true));
+            SendPress(KeyInput(virtualKey, true), virtualKey);
     }
 }
 

@@ -82,11 +82,13 @@ TEST_F(Builders, APaneTakesItsImageAndTipsFromTheLayout)
 TEST_F(Builders, EachWindowClassBuildsItsKindWithSizeAndTitle)
 {
     const std::pair<std::string, WindowStyle> kinds[] = {
-        {"CWindow", kWin_Document}, {"CDocumentWindow", kWin_Document}, {"CDialog", kWin_Dialog}, {"CAlert", kWin_Alert},
-        {"CFloater", kWin_Palette}, {"CToolbar", kWin_Toolbar},         {"CPopup", kWin_Popup},
+        {"CWindow", kWin_Document}, {"CDocumentWindow", kWin_Document}, {"CDialog", kWin_Dialog},
+        {"CAlert", kWin_Alert},     {"CFloater", kWin_Palette},         {"CToolbar", kWin_Toolbar},
+        {"CPopup", kWin_Popup},
     };
     for (const auto& [className, kind] : kinds) {
-        CWindow& window = OpenLayout(className + "(window_title: 'Built', margin: 5) { CPane(width: 190, height: 90); }");
+        CWindow& window =
+            OpenLayout(className + "(window_title: 'Built', margin: 5) { CPane(width: 190, height: 90); }");
         EXPECT_EQ(window.GetKind(), kind) << className;
         EXPECT_EQ(window.GetPortSize(), (CPoint{200, 100})) << className;
         EXPECT_EQ(window.GetTitle(), "Built") << className;

@@ -1,5 +1,5 @@
-#include "support/FrameworkScope.h"
 #include "views/tools/Tool.h"
+#include "support/FrameworkScope.h"
 #include "views/tools/ToolGroup.h"
 #include "views/tools/ToolSet.h"
 #include "views/tree/Context.h"

@@ -152,8 +152,8 @@ TEST_F(Tracking, TheViewScrollsByAsFarAsTheMouseIsOutside)
         TrackOptions options;
         CPoint minimum, drag, step;
     } cases[] = {
-        {kTrack_AutoScroll, {}, {50, 40}, {1, 1}},      {kTrack_AutoScroll, {}, {49, 39}, {}},
-        {kTrack_AutoScroll, {}, {-58, 45}, {-8, 6}},    {kTrack_AutoScroll, {16, 16}, {50, -60}, {16, -20}},
+        {kTrack_AutoScroll, {}, {50, 40}, {1, 1}},   {kTrack_AutoScroll, {}, {49, 39}, {}},
+        {kTrack_AutoScroll, {}, {-58, 45}, {-8, 6}}, {kTrack_AutoScroll, {16, 16}, {50, -60}, {16, -20}},
         {kTrack_AutoScrollY, {}, {-58, 45}, {0, 6}},
     };
     Probe& pane = AddScrolling();

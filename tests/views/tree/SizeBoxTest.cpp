@@ -1,6 +1,6 @@
+#include "views/tree/SizeBox.h"
 #include "runtime/messages/FrameworkIds.h"
 #include "support/ui/UiTest.h"
-#include "views/tree/SizeBox.h"
 #include "views/window/WindowKinds.h"
 
 namespace Orvalo {

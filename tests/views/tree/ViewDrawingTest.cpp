@@ -85,7 +85,10 @@ TEST_F(ViewDrawing, ImageAndMarginAreDrawnApart)
         using CPane::CPane;
         void DrawImagePart(const CDrawRequest& request) override { Flood(request, kRed); }
         void DrawMarginPart(const CDrawRequest& request) override { Flood(request, kBlue); }
-        void Flood(const CDrawRequest& request, CColor color) { request.port.FillRectWith(GetLocalFrame(), CFill(color)); }
+        void Flood(const CDrawRequest& request, CColor color)
+        {
+            request.port.FillRectWith(GetLocalFrame(), CFill(color));
+        }
     };
     Stage().AddChild<Framed>(PaneSetup{{0, 0, 100, 50}, kView_DrawParts, kBind_Scrollable, {}, CPoint{20, 10}});
     Settle();
