@@ -79,6 +79,10 @@ void Driver::Play(const std::function<void()>& ui, const Script& script)
     std::exception_ptr uiFailure;
     std::atomic<bool> uiReturned = false;
 
+    // A file dialog makes its folder the current one, which could then not be deleted.
+    wchar_t folder[MAX_PATH] = {};
+    ::GetCurrentDirectoryW(std::size(folder), folder);
+
     mPlaying = true;
     std::thread player([&] {
         try {
@@ -102,6 +106,7 @@ void Driver::Play(const std::function<void()>& ui, const Script& script)
     while (mPlaying)
         DispatchNextMessage();
     player.join();
+    ::SetCurrentDirectoryW(folder);
 
     if (uiFailure || scriptFailure)
         std::rethrow_exception(uiFailure ? uiFailure : scriptFailure);

@@ -138,7 +138,6 @@ private:
     void SendButton(Button button, bool down, DWORD time = 0);
     void Send(INPUT input);
     void SendPress(INPUT input, int virtualKey);
-    void RestoreHeldKeys();
     void ReleaseEverything();
     void CloseWindowsUntil(const std::atomic<bool>& done);
 

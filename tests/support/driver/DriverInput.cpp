@@ -71,25 +71,59 @@ LONG Normalize(int32_t coordinate, int screenMetric)
     return ::MulDiv(2 * coordinate + 1, 0x8000, ::GetSystemMetrics(screenMetric));
 }
 
+// All input is sent from the UI thread, so that it cannot arrive between two of that thread's questions about it.
+void Inject(INPUT input)
+{
+    if (::SendInput(1, &input, sizeof input) != 1)
+        throw std::runtime_error("The system refused the input");
+}
+
+// For 50 ms after a thread found a key up, Wine may tell it so again without looking, and a tracker would take its
+// button for released.
+void InjectPress(INPUT input, int virtualKey)
+{
+    Inject(input);
+    const DWORD start = ::GetTickCount();
+    while (::GetAsyncKeyState(virtualKey) >= 0 && ::GetTickCount() - start < kKeyStateLagMs)
+        ::Sleep(1);
+}
+
+// Whenever the pointer moves or the focus changes, Wine takes the modifiers afresh from the X server, which knows
+// nothing of ours. Once the server has answered two requests, that has happened, and they can be pressed again.
+void KeepHeld(HeldKeys keys)
+{
+    BYTE queueState[256] = {};
+    ::GetKeyboardState(queueState);
+    HDC screen = ::GetDC(nullptr);
+    ::GetPixel(screen, 0, 0);
+    ::GetPixel(screen, 0, 0);
+    ::ReleaseDC(nullptr, screen);
+    ::GetQueueStatus(QS_INPUT);
+
+    for (const auto& [key, virtualKey] : kHeldKeys) {
+        if (keys.Has(key) && ::GetAsyncKeyState(virtualKey) >= 0)
+            InjectPress(KeyInput(virtualKey, true), virtualKey);
+    }
+    if (!keys.IsEmpty())
+        ::SetKeyboardState(queueState);
+}
+
 } // namespace
 
 void Driver::Send(INPUT input)
 {
-    if (::SendInput(1, &input, sizeof input) != 1)
-        throw std::runtime_error("The system refused the input");
+    OnUi([&] {
+        KeepHeld(mHeldKeys);
+        Inject(input);
+    });
     Settle();
 }
 
-// For 50 ms after a thread found a key up, Wine tells it so again without looking, and a tracker would take its button
-// for released. So the UI thread makes the press itself, and goes back to its queue only once it sees it.
 void Driver::SendPress(INPUT input, int virtualKey)
 {
     OnUi([&] {
-        if (::SendInput(1, &input, sizeof input) != 1)
-            throw std::runtime_error("The system refused the input");
-        const DWORD start = ::GetTickCount();
-        while (::GetAsyncKeyState(virtualKey) >= 0 && ::GetTickCount() - start < kKeyStateLagMs)
-            ::Sleep(1);
+        KeepHeld(mHeldKeys);
+        InjectPress(input, virtualKey);
     });
     Settle();
 }
@@ -100,8 +134,11 @@ void Driver::MoveTo(CPoint point)
     INPUT input = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
     input.mi.dx = Normalize(point.x, SM_CXSCREEN);
     input.mi.dy = Normalize(point.y, SM_CYSCREEN);
-    Send(input);
-    RestoreHeldKeys();
+    OnUi([&] {
+        Inject(input);
+        KeepHeld(mHeldKeys);
+    });
+    Settle();
 }
 
 void Driver::MoveBy(CPoint offset)
@@ -111,7 +148,6 @@ void Driver::MoveBy(CPoint offset)
 
 void Driver::SendButton(Button button, bool down, DWORD time)
 {
-    RestoreHeldKeys();
     const INPUT input = ButtonInput(button, down, time);
     down ? SendPress(input, kButtonEvents[static_cast<size_t>(button)].virtualKey) : Send(input);
     mLastClick = {mPointer, ::GetTickCount()};
@@ -185,18 +221,9 @@ void Driver::Hold(HeldKeys keys)
     for (const auto& [key, virtualKey] : kHeldKeys) {
         if (keys.Has(key) == mHeldKeys.Has(key))
             continue;
+        mHeldKeys.Clear(key);
+        keys.Has(key) ? KeyDown(virtualKey) : KeyUp(virtualKey);
         mHeldKeys.Set(key, keys.Has(key));
-        keys.Has(key) ? SendPress(KeyInput(virtualKey, true), virtualKey) : Send(KeyInput(virtualKey, false));
-    }
-}
-
-// Wine takes the modifiers afresh from the X server, which knows nothing of ours, whenever the pointer or the focus
-// enters a window.
-void Driver::RestoreHeldKeys()
-{
-    for (const auto& [key, virtualKey] : kHeldKeys) {
-        if (mHeldKeys.Has(key) && OnUi([down = virtualKey] { return ::GetKeyState(down) >= 0; }))
-            SendPress(KeyInput(virtualKey, true), virtualKey);
     }
 }
 
@@ -217,8 +244,7 @@ void Driver::ReleaseEverything()
 
 void Driver::KeyDown(int virtualKey)
 {
-    RestoreHeldKeys();
-    Send(KeyInput(virtualKey, true));
+    SendPress(KeyInput(virtualKey, true), virtualKey);
 }
 
 void Driver::KeyUp(int virtualKey)
