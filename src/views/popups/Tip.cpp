@@ -119,7 +119,6 @@ void CTip::Hide()
     mTooltip.reset();
 }
 
-// A tip that has been seen stays current, so it does not come back until the mouse has been elsewhere.
 void CTip::HideIfVisible()
 {
     if (IsShowing())
