@@ -5,7 +5,7 @@
 
 namespace Tavenir {
 
-// The opacity of a pixel map: a byte for each pixel.
+// The opacity of a pixel map, in samples as deep as the map's own.
 struct PixelMask {
     const PixelMask* next;
     const void* data;

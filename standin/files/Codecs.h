@@ -1,0 +1,19 @@
+// The codecs behind PictureFile. Their 16-bit samples have the files' range, up to 65535.
+#pragma once
+
+#include "standin/files/PictureFile.h"
+
+namespace StandIn {
+
+// Through libpng, since Wine's own codec does not give 16-bit samples back as they were.
+PictureFile DecodePng(std::string_view bytes);
+std::string EncodePng(const PictureFile& contents);
+
+// Through the Windows Imaging Component.
+Picture DecodeWithWindows(std::string_view bytes);
+std::string EncodeJpeg(const Picture& picture);
+
+// The first XMP packet among the bytes, or nothing.
+std::string_view FindXmpPacket(std::string_view bytes);
+
+} // namespace StandIn

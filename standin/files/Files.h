@@ -1,0 +1,22 @@
+// Whole files in and out. Failures are BadInput, and say what is wrong but not with which file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace StandIn {
+
+// The full Windows path for a Windows path or, under Wine, a Unix one. Either may be relative.
+std::filesystem::path ResolvePath(std::string_view text);
+
+bool HasExtension(const std::filesystem::path& file, std::string_view extension);
+
+std::string ReadBytes(const std::filesystem::path& file);
+
+// The file changes only once all of its new contents are on disk.
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+// Finds out, before the work is done, whether WriteBytes is going to fail.
+void CheckWritable(const std::filesystem::path& file);
+
+} // namespace StandIn

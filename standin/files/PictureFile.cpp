@@ -1,0 +1,135 @@
+#include "standin/files/PictureFile.h"
+
+#include "standin/BadInput.h"
+#include "standin/files/Codecs.h"
+#include "standin/files/Files.h"
+
+namespace StandIn {
+
+using namespace std::string_view_literals;
+
+namespace {
+
+constexpr auto kPngSignature = "\x89PNG"sv;
+constexpr auto kJpegStart = "\xFF\xD8"sv;
+constexpr auto kJpegEnd = "\xFF\xD9"sv;
+constexpr auto kJpegScan = "\xFF\xDA"sv;
+constexpr size_t kJpegSegmentHeader = 4; // a marker, and a length that counts itself
+
+// The segment that the bytes begin with; nothing once the picture itself begins.
+std::string_view FirstJpegSegment(std::string_view bytes)
+{
+    if (bytes.size() < kJpegSegmentHeader || !bytes.starts_with('\xFF') || bytes.starts_with(kJpegScan))
+        return {};
+    return bytes.substr(0, 2 + (static_cast<uint8_t>(bytes[2]) << 8 | static_cast<uint8_t>(bytes[3])));
+}
+
+PictureFile DecodeJpeg(std::string_view bytes)
+{
+    PictureFile contents;
+    std::string_view rest = bytes.substr(kJpegStart.size());
+    for (std::string_view segment; (segment = FirstJpegSegment(rest)).size() >= kJpegSegmentHeader;) {
+        const std::string_view payload = segment.substr(kJpegSegmentHeader);
+        const bool isCmykProfile = payload.substr(0, 40).find("CMYK") != std::string_view::npos;
+        if (payload.starts_with("Exif\0"sv) || (payload.starts_with("ICC_PROFILE\0"sv) && !isCmykProfile))
+            contents.jpegSegments += segment;
+        rest.remove_prefix(segment.size());
+    }
+    // The codec would make up the missing part of a file that was cut short.
+    if (rest.find(kJpegEnd) == std::string_view::npos)
+        throw BadInput("is a damaged JPEG file");
+    contents.picture = DecodeWithWindows(bytes);
+    contents.xmpPacket = FindXmpPacket(bytes);
+    return contents;
+}
+
+PictureFile Decode(std::string_view bytes)
+{
+    if (bytes.starts_with(kPngSignature))
+        return DecodePng(bytes);
+    if (bytes.starts_with(kJpegStart))
+        return DecodeJpeg(bytes);
+    if (bytes.starts_with("II*\0"sv) || bytes.starts_with("MM\0*"sv))
+        return {DecodeWithWindows(bytes), std::string(FindXmpPacket(bytes))};
+    throw BadInput("is not a PNG, JPEG or TIFF file");
+}
+
+Picture FlattenToEightBits(const Picture& picture)
+{
+    const PixelFormat& format = picture.Format();
+    const double full = format.MaxSample();
+    Picture flat(picture.Width(), picture.Height(), {format.colorPlanes});
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            const double opacity = format.hasAlpha ? picture.Sample(x, y, format.colorPlanes) / full : 1;
+            for (int plane = 0; plane < format.colorPlanes; ++plane) {
+                const double brightness = picture.Sample(x, y, plane) / full * opacity + 1 - opacity;
+                flat.SetSample(x, y, plane, static_cast<int>(brightness * UINT8_MAX + 0.5));
+            }
+        }
+    }
+    return flat;
+}
+
+std::string EncodeAsJpeg(PictureFile& contents)
+{
+    std::string bytes = EncodeJpeg(FlattenToEightBits(contents.picture));
+    // The codec's own first segment, which says what the file is, has to stay first.
+    const size_t place = kJpegStart.size() + FirstJpegSegment(std::string_view(bytes).substr(kJpegStart.size())).size();
+    return bytes.insert(place, contents.jpegSegments);
+}
+
+std::string EncodeAsPng(PictureFile& contents)
+{
+    contents.picture.ScaleToFileRange();
+    return EncodePng(contents);
+}
+
+auto EncoderFor(const std::filesystem::path& file)
+{
+    if (HasExtension(file, ".png"))
+        return EncodeAsPng;
+    if (HasExtension(file, ".jpg") || HasExtension(file, ".jpeg"))
+        return EncodeAsJpeg;
+    throw BadInput("must end in .png, .jpg or .jpeg");
+}
+
+} // namespace
+
+std::string_view FindXmpPacket(std::string_view bytes)
+{
+    constexpr std::pair<std::string_view, std::string_view> kBrackets[] = {
+        {"<x:xmpmeta", "</x:xmpmeta>"},
+        {"<rdf:RDF", "</rdf:RDF>"},
+    };
+    for (const auto& [opening, closing] : kBrackets) {
+        const size_t start = bytes.find(opening);
+        if (const size_t end = bytes.find(closing, start); end != std::string_view::npos)
+            return bytes.substr(start, end + closing.size() - start);
+    }
+    return {};
+}
+
+PictureFile ReadPictureFile(const std::filesystem::path& file)
+{
+    try {
+        PictureFile contents = Decode(ReadBytes(file));
+        contents.picture.ScaleFromFileRange();
+        return contents;
+    } catch (const std::bad_alloc&) {
+        throw BadInput("is too large for this machine's memory");
+    }
+}
+
+void WritePictureFile(const std::filesystem::path& file, PictureFile contents)
+{
+    WriteBytes(file, EncoderFor(file)(contents));
+}
+
+void CheckPictureWritable(const std::filesystem::path& file)
+{
+    EncoderFor(file);
+    CheckWritable(file);
+}
+
+} // namespace StandIn

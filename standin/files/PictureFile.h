@@ -1,0 +1,34 @@
+// Picture files: PNG, JPEG and TIFF in, PNG and JPEG out. Failures are BadInput.
+#pragma once
+
+#include "standin/Picture.h"
+
+#include <filesystem>
+#include <string>
+
+namespace StandIn {
+
+struct PngChunk {
+    std::string name;
+    std::string data;
+};
+
+struct PictureFile {
+    Picture picture;
+    std::string xmpPacket; // read, and never written
+
+    // What says how the samples are to be shown: colour space, resolution, orientation. It is carried over as it is
+    // into a file of the same kind.
+    std::vector<PngChunk> pngChunks;
+    std::string jpegSegments;
+};
+
+// The kind of file is told from its contents.
+PictureFile ReadPictureFile(const std::filesystem::path& file);
+
+// The kind of file is told from its extension. A PNG keeps the picture's format; a JPEG has 8 bits, and white where
+// the picture is transparent.
+void WritePictureFile(const std::filesystem::path& file, PictureFile contents);
+void CheckPictureWritable(const std::filesystem::path& file);
+
+} // namespace StandIn

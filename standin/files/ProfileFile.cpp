@@ -1,0 +1,81 @@
+#include "standin/files/ProfileFile.h"
+
+#include "standin/BadInput.h"
+#include "standin/files/Files.h"
+#include "xmp/Packet.h"
+
+#include <set>
+
+namespace StandIn {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Xmp::Namespace kEditor{"http://ns.corvane.example/tavenir/1.0/"};
+constexpr Xmp::Namespace kCamera{"http://ns.corvane.example/tavenir/1.0/camera-profile"};
+
+// All the shots of a profile are of one camera and lens, so any of them speaks for the file.
+ProfileSummary Summarize(const fs::path& file, const Xmp::Node& shot)
+{
+    const auto text = [&](std::string_view name, std::string_view fallback = {}) {
+        const std::string value(Xmp::TrimWhitespace(shot.GetText(kCamera[name]).value_or("")));
+        return value.empty() ? std::string(fallback) : value;
+    };
+    return {
+        .file = file,
+        .make = text("Make"),
+        .model = text("Model"),
+        .lens = text("Lens"),
+        .cameraDisplayName = text("CameraPrettyName", text("Model")),
+        .lensDisplayName = text("LensPrettyName", text("Lens")),
+        .cropFactor = shot.GetReal(kCamera["SensorFormatFactor"]).value_or(0),
+        .raw = shot.GetBoolean(kCamera["DeveloProfile"]).value_or(false),
+    };
+}
+
+void CollectProfileFiles(const fs::path& folder, std::set<fs::path>& files)
+{
+    // Links can lead in circles.
+    constexpr int kDeepest = 8;
+    std::error_code error;
+    fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+    for (; entry != fs::end(entry); entry.increment(error)) {
+        if (entry.depth() >= kDeepest)
+            entry.disable_recursion_pending();
+        if (HasExtension(entry->path(), ".qvp"))
+            files.insert(entry->path().lexically_normal());
+    }
+}
+
+} // namespace
+
+ProfileSummary ReadProfileSummary(const fs::path& file)
+{
+    try {
+        const Xmp::Node document = Xmp::Parse(ReadBytes(file));
+        if (const auto shots = document.GetItems(kEditor["CameraProfiles"]); !shots.empty())
+            return Summarize(file, shots.front());
+    } catch (const Xmp::Error&) {
+    }
+    throw BadInput("is not a lens profile");
+}
+
+std::vector<ProfileSummary> FindProfiles(const std::vector<fs::path>& folders)
+{
+    std::set<fs::path> files;
+    for (const fs::path& folder : folders)
+        CollectProfileFiles(folder, files);
+
+    std::vector<ProfileSummary> profiles;
+    for (const fs::path& file : files) {
+        try {
+            profiles.push_back(ReadProfileSummary(file));
+        } catch (const BadInput&) {
+            // One damaged file must not hide the others.
+        }
+    }
+    return profiles;
+}
+
+} // namespace StandIn

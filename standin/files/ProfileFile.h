@@ -1,0 +1,27 @@
+// As much of a lens-profile file as the host needs in order to list it: which camera and lens it is for.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace StandIn {
+
+struct ProfileSummary {
+    std::filesystem::path file;
+    std::string make;
+    std::string model;
+    std::string lens;
+    std::string cameraDisplayName;
+    std::string lensDisplayName;
+    double cropFactor = 0; // unknown
+    bool raw = false;
+};
+
+// Throws BadInput for a file that is no profile.
+ProfileSummary ReadProfileSummary(const std::filesystem::path& file);
+
+// Every readable .qvp file in and below the folders, once each, ordered by path.
+std::vector<ProfileSummary> FindProfiles(const std::vector<std::filesystem::path>& folders);
+
+} // namespace StandIn

@@ -1,0 +1,184 @@
+// The program around the stand-in host: one picture in, through the filter that lies beside the program, and one out.
+#include "standin/BadInput.h"
+#include "standin/DescriptorText.h"
+#include "standin/Host.h"
+#include "standin/Plugin.h"
+#include "standin/Text.h"
+#include "standin/files/Files.h"
+#include "standin/files/PictureFile.h"
+#include "standin/files/ProfileFile.h"
+#include "standin/program/CommandLine.h"
+#include "standin/program/Terminal.h"
+#include "xmp/Packet.h"
+
+#include <cstdio>
+#include <windows.h>
+
+namespace StandIn {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum ExitStatus { kAccepted, kNotAccepted, kBadInput };
+
+// Does something with a file that the user named, and names it as they did should that fail.
+template <typename Action>
+auto WithFile(const std::string& name, const Action& action)
+{
+    const fs::path file = ResolvePath(name);
+    try {
+        return action(file);
+    } catch (const BadInput& error) {
+        throw BadInput(name + ": " + error.what());
+    }
+}
+
+Plugin LoadPlugin()
+{
+    std::wstring program(UNICODE_STRING_MAX_CHARS, L'\0');
+    program.resize(::GetModuleFileNameW(nullptr, program.data(), program.size()));
+    return Plugin(fs::path(program).replace_filename(L"Aplanis.tvf"));
+}
+
+std::string ReadMetadataFile(const fs::path& file)
+{
+    std::string packet = ReadBytes(file);
+    try {
+        Xmp::Parse(packet);
+    } catch (const Xmp::Error&) {
+        throw BadInput("is not XMP");
+    }
+    return packet;
+}
+
+std::string ChooseMetadata(const CommandLine& line, const PictureFile& input)
+{
+    if (line.xmp)
+        return WithFile(*line.xmp, ReadMetadataFile);
+    if (!input.xmpPacket.empty())
+        return input.xmpPacket;
+    const std::string sidecar = ToUtf8(fs::path(ToUtf16(*line.input)).replace_extension(L".xmp").native());
+    return fs::exists(ResolvePath(sidecar)) ? WithFile(sidecar, ReadMetadataFile) : "";
+}
+
+// None for a dialog that is to open as the user last left it.
+std::optional<Descriptor> MakeDescriptor(const CommandLine& line)
+{
+    if (!line.silent && !line.play && !line.profile && line.assignments.empty())
+        return std::nullopt;
+    Descriptor descriptor;
+    if (line.play)
+        descriptor = WithFile(*line.play, [](const fs::path& file) { return ParseRecording(ReadBytes(file)); });
+    if (line.profile)
+        AssignProfile(descriptor, WithFile(*line.profile, ReadProfileSummary).file);
+    for (const std::string& assignment : line.assignments)
+        Assign(descriptor, assignment);
+    return descriptor;
+}
+
+fs::path ExistingFolder(const fs::path& folder)
+{
+    if (std::error_code error; !fs::is_directory(folder, error))
+        throw BadInput("no such folder");
+    return folder;
+}
+
+RunOptions MakeOptions(const CommandLine& line)
+{
+    RunOptions options{.showDialog = !line.silent, .descriptor = MakeDescriptor(line)};
+    options.playing = options.descriptor.has_value();
+    for (const std::string& folder : line.profileFolders)
+        options.profileFolders.push_back(WithFile(folder, ExistingFolder));
+    for (const std::string& assignment : line.texts) {
+        const auto [key, text] = SplitAssignment(assignment);
+        options.texts[std::string(key)] = text;
+    }
+    if (line.silent) {
+        options.onProgress = ShowProgress;
+        options.shouldAbort = WasInterrupted;
+        options.onAlert = PrintComplaint;
+    }
+    return options;
+}
+
+void Report(const CommandLine& line, const Outcome& outcome)
+{
+    ClearProgress();
+    // A positive result has been explained by the filter itself; a negative one is for the host to report.
+    if (outcome.result < 0 && outcome.result != Tavenir::kUserCancelled)
+        PrintComplaint("the filter failed with error " + std::to_string(outcome.result));
+    if (line.time) {
+        char text[64];
+        std::snprintf(text, sizeof text, "filter: %.3f s, %.0f MiB", outcome.seconds, outcome.addedBytes / 0x1p20);
+        PrintStatus(text);
+    }
+}
+
+ExitStatus Correct(const CommandLine& line)
+{
+    // Everything that can be wrong is found out before the user has put work into the dialog.
+    RunOptions options = MakeOptions(line);
+    if (line.output)
+        WithFile(*line.output, CheckPictureWritable);
+    if (line.record)
+        WithFile(*line.record, CheckWritable);
+    PictureFile file = WithFile(*line.input, ReadPictureFile);
+    options.xmpPacket = ChooseMetadata(line, file);
+    options.title = *line.input;
+    const Plugin plugin = LoadPlugin();
+    if (!plugin.Accepts(file.picture))
+        throw BadInput(*line.input + ": is too large for the filter");
+
+    if (line.silent)
+        CatchInterrupts();
+    Outcome outcome = Host(std::move(file.picture), std::move(options)).Run(plugin.GetEntryPoint());
+    Report(line, outcome);
+    if (!outcome.IsAccepted() || WasInterrupted())
+        return kNotAccepted;
+
+    if (line.record) {
+        const std::string recording = FormatRecording(outcome.descriptor.value_or(Descriptor()));
+        WithFile(*line.record, [&](const fs::path& path) { WriteBytes(path, recording); });
+    }
+    file.picture = std::move(outcome.picture);
+    if (line.output)
+        WithFile(*line.output, [&](const fs::path& path) { WritePictureFile(path, std::move(file)); });
+    return kAccepted;
+}
+
+ExitStatus ShowAbout(const CommandLine& line)
+{
+    const Plugin plugin = LoadPlugin();
+    Host host({}, MakeOptions(line));
+    return host.Send(plugin.GetEntryPoint(), Tavenir::Selector::kAbout) == Tavenir::kNoError ? kAccepted : kNotAccepted;
+}
+
+ExitStatus Execute(std::span<const std::string> arguments)
+{
+    try {
+        const CommandLine line = ParseCommandLine(arguments);
+        if (!line.help)
+            return line.about ? ShowAbout(line) : Correct(line);
+        PrintOutput(HelpText());
+        return kAccepted;
+    } catch (const BadInput& error) {
+        PrintComplaint(error.what());
+        return kBadInput;
+    } catch (const std::bad_alloc&) {
+        PrintComplaint("out of memory");
+    } catch (const std::exception& error) {
+        PrintComplaint(error.what());
+    }
+    return kNotAccepted;
+}
+
+} // namespace
+} // namespace StandIn
+
+int wmain(int count, wchar_t** words)
+{
+    std::vector<std::string> arguments;
+    for (const wchar_t* word : std::span(words, count).subspan(1))
+        arguments.push_back(StandIn::ToUtf8(word));
+    return StandIn::Execute(arguments);
+}

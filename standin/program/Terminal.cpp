@@ -1,0 +1,80 @@
+#include "standin/program/Terminal.h"
+
+#include "standin/Text.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+#include <windows.h>
+
+namespace StandIn {
+namespace {
+
+size_t gProgressLength = 0;
+std::atomic<bool> gInterrupted = false;
+
+bool IsTerminal(DWORD stream)
+{
+    DWORD mode;
+    return ::GetConsoleMode(::GetStdHandle(stream), &mode);
+}
+
+void Write(DWORD stream, std::string_view text)
+{
+    DWORD written;
+    if (IsTerminal(stream)) {
+        const std::wstring wide = ToUtf16(text);
+        ::WriteConsoleW(::GetStdHandle(stream), wide.data(), wide.size(), &written, nullptr);
+    } else {
+        ::WriteFile(::GetStdHandle(stream), text.data(), text.size(), &written, nullptr);
+    }
+}
+
+} // namespace
+
+void PrintOutput(std::string_view text)
+{
+    Write(STD_OUTPUT_HANDLE, text);
+}
+
+void PrintStatus(std::string_view line)
+{
+    ClearProgress();
+    Write(STD_ERROR_HANDLE, std::string(line) + '\n');
+}
+
+void PrintComplaint(std::string_view message)
+{
+    constexpr size_t kLongest = 500;
+    std::string line(message.substr(0, kLongest));
+    std::ranges::replace_if(
+        line, [](unsigned char character) { return character < ' '; }, ' ');
+    PrintStatus("aplanis: " + line);
+}
+
+void ShowProgress(int32_t done, int32_t total)
+{
+    if (total <= 0 || !IsTerminal(STD_ERROR_HANDLE))
+        return;
+    const std::string line = "\rCorrecting: " + std::to_string(int64_t{100} * done / total) + '%';
+    Write(STD_ERROR_HANDLE, line);
+    gProgressLength = line.size();
+}
+
+void ClearProgress()
+{
+    if (gProgressLength > 0)
+        Write(STD_ERROR_HANDLE, '\r' + std::string(std::exchange(gProgressLength, 0), ' ') + '\r');
+}
+
+void CatchInterrupts()
+{
+    ::SetConsoleCtrlHandler([](DWORD event) -> BOOL { return event == CTRL_C_EVENT && (gInterrupted = true); }, TRUE);
+}
+
+bool WasInterrupted()
+{
+    return gInterrupted;
+}
+
+} // namespace StandIn
