@@ -1,0 +1,118 @@
+#include "standin/BadInput.h"
+#include "standin/DescriptorText.h"
+#include "standin/files/Codecs.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestLenses.h"
+#include "support/TestPictures.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace StandIn;
+using namespace Testing;
+using namespace std::string_literals;
+
+class PictureFiles : public testing::Test {
+protected:
+    std::filesystem::path PathOf(const char* name) const { return mFolder.PathOf(name).ToStdWString(); }
+
+    PictureFile RoundTrip(const char* name, const PictureFile& contents) const
+    {
+        WritePictureFile(PathOf(name), contents);
+        return ReadPictureFile(PathOf(name));
+    }
+
+    PictureFile Decode(std::string_view bytes) const
+    {
+        mFolder.Write("file", bytes);
+        return ReadPictureFile(PathOf("file"));
+    }
+
+    TemporaryFolder mFolder;
+};
+
+TEST_F(PictureFiles, PngKeepsEveryFormatAndItsColourSpace)
+{
+    for (const PixelFormat& format : kAllFormats) {
+        const PictureFile original = {.picture = Waves(37, 11, format), .pngChunks = {{"gAMA", "\0\1\2\3"s}}};
+        const PictureFile copy = RoundTrip("a.png", original);
+        EXPECT_EQ(copy.picture, original.picture);
+        ASSERT_EQ(copy.pngChunks.size(), 1u);
+        EXPECT_EQ(copy.pngChunks[0].data, original.pngChunks[0].data);
+    }
+}
+
+TEST_F(PictureFiles, SixteenBitWhiteIsTheHostsWhite)
+{
+    Picture stored(3, 1, {1, false, 16});
+    stored.SetSample(1, 0, 0, 0x4000);
+    stored.SetSample(2, 0, 0, 0xFFFF);
+    const Picture picture = Decode(EncodePng({stored})).picture;
+    EXPECT_EQ(picture.Sample(0, 0, 0), 0);
+    EXPECT_EQ(picture.Sample(1, 0, 0), 0x2000);
+    EXPECT_EQ(picture.Sample(2, 0, 0), 32768);
+}
+
+TEST_F(PictureFiles, JpegKeepsItsColoursAndOrientationAndIsWhiteWhereTransparent)
+{
+    const Picture orange =
+        Paint(64, 16, {3, true, 16}, [](int x, int, int plane) { return plane == 3 ? x < 32 : 0.9 - 0.4 * plane; });
+    const std::string exif = "\xFF\xE1\0\x0A"s + "Exif\0\0MM"s;
+    const PictureFile copy = RoundTrip("a.JPG", {.picture = orange, .jpegSegments = exif});
+    ASSERT_EQ(copy.picture.Format(), kRgb8);
+    EXPECT_NEAR(copy.picture.Sample(4, 4, 0), 230, 3);
+    EXPECT_NEAR(copy.picture.Sample(4, 4, 2), 25, 3);
+    EXPECT_NEAR(copy.picture.Sample(60, 4, 2), 255, 3);
+    EXPECT_EQ(copy.jpegSegments, exif);
+    EXPECT_EQ(RoundTrip("b.jpeg", {Waves(9, 9, {1})}).picture.Format(), PixelFormat{1});
+}
+
+// One uncompressed pixel of three 16-bit samples.
+std::string TiffOfOnePixel(uint16_t red, uint16_t green, uint16_t blue)
+{
+    const std::pair<uint16_t, uint16_t> tags[] = {{256, 1}, {257, 1}, {258, 16}, {262, 2},
+                                                  {273, 8}, {277, 3}, {279, 6}};
+    std::vector<uint16_t> words = {0x4949, 42, 14, 0, red, green, blue, std::size(tags)};
+    for (const auto& [tag, value] : tags)
+        words.insert(words.end(), {tag, 3, 1, 0, value, 0});
+    words.resize(words.size() + 2);
+    return {reinterpret_cast<const char*>(words.data()), 2 * words.size()};
+}
+
+TEST_F(PictureFiles, TiffIsReadAtItsFullDepth)
+{
+    const Picture picture = Decode(TiffOfOnePixel(0xFFFF, 0x1234, 0)).picture;
+    ASSERT_EQ(picture.Format(), (PixelFormat{3, false, 16}));
+    EXPECT_EQ(picture.Sample(0, 0, 0), 32768);
+    EXPECT_EQ(picture.Sample(0, 0, 1), 0x1234 / 2);
+}
+
+TEST_F(PictureFiles, GiveUpTheirXmpPacket)
+{
+    const std::string packet = MetadataText(24);
+    const std::string wrapped = "<?xpacket begin=''?>" + packet + "<?xpacket end='w'?>";
+    EXPECT_EQ(Decode(EncodePng({Waves(2, 2), "", {{"iTXt", "XML:xmp\0\0\0\0\0"s + wrapped}}})).xmpPacket, packet);
+    EXPECT_EQ(Decode(TiffOfOnePixel(0, 0, 0) + wrapped).xmpPacket, packet);
+    const std::string segment = "\xFF\xE1"s + char((wrapped.size() + 2) >> 8) + char(wrapped.size() + 2) + wrapped;
+    EXPECT_EQ(RoundTrip("a.jpg", {.picture = Waves(2, 2), .jpegSegments = segment}).xmpPacket, packet);
+}
+
+TEST_F(PictureFiles, AreRefusedWhenCutShort)
+{
+    for (const std::string& whole : {EncodePng({Waves(20, 20)}), EncodeJpeg(Waves(20, 20))})
+        for (size_t size = 0; size < whole.size(); size += 23)
+            EXPECT_THROW(Decode(whole.substr(0, size)), BadInput) << size << " of " << whole.size();
+}
+
+TEST(Recording, ReadsBackExactly)
+{
+    Descriptor descriptor;
+    for (const char* assignment : {"LnAv=true", "LnRa=+0.1", "LnIh=-3", "LnPr=a=\r\n%0A\\n", "LnIs=255,0,7"})
+        Assign(descriptor, assignment);
+    const std::string text = FormatRecording(descriptor);
+    EXPECT_EQ(text, "LnAv=1\nLnRa=0.1\nLnIh=-3\nLnPr=a=%0D%0A%250A\\n\nLnIs=255,0,7\n");
+    EXPECT_EQ(ParseRecording(text), descriptor);
+}
+
+} // namespace
