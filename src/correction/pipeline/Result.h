@@ -64,7 +64,7 @@ private:
     float GetAutoScale(const PixelMapping& mapping);
     void ResampleTile(const Orvalo::CPixmap& source, const Orvalo::CRect& tileRect, const Orvalo::CRect& sourceRect);
 
-    PixelMapping GetMappingWithDistortion(float distortion) const;
+    PixelMapping GetMappingWithDistortion(float k) const;
     double GetSourceRadius(const PixelMapping& mapping, Orvalo::CFloatPoint fromMiddle) const;
 
     PImageHub& mHub;

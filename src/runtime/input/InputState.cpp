@@ -51,6 +51,11 @@ bool IsMiddleButtonDown(KeyState state)
     return IsKeyDown(VK_MBUTTON, state);
 }
 
+bool IsInputWaiting()
+{
+    return HIWORD(::GetQueueStatus(QS_KEY | QS_MOUSE)) != 0;
+}
+
 CPoint GetCursorPosition()
 {
     POINT point{};

@@ -19,6 +19,9 @@ bool IsPrimaryButtonDown(KeyState state);
 bool IsSecondaryButtonDown(KeyState state);
 bool IsMiddleButtonDown(KeyState state);
 
+// Whether a key or mouse message is in the thread's queue.
+bool IsInputWaiting();
+
 // In screen coordinates.
 CPoint GetCursorPosition();
 

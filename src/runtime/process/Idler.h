@@ -17,6 +17,8 @@ public:
     static bool AnyActive();
     // Runs one slice, and answers whether any idler is left.
     static bool RunNext();
+    // Runs one slice of that idler, which may destroy it.
+    static void RunOnce(CIdler* idler);
 
     bool IsActive() const;
     // `atFront` puts the idler ahead of the others of its priority.
@@ -32,7 +34,6 @@ protected:
 private:
     void Link(bool atFront);
     void Unlink();
-    static void RunOnce(CIdler* idler);
 
     int16_t mPriority;
 };
