@@ -14,7 +14,7 @@ public:
     void Count(Call call);
     bool HasFaultStruck() const { return mFault && mCalls >= mFault->ordinal; }
 
-    void NoteMisuse(std::string text) { mMisuses.push_back(std::move(text)); }
+    void NoteMisuse(std::string_view text) { mMisuses.emplace_back(text); }
     const std::vector<std::string>& Misuses() const { return mMisuses; }
 
 private:

@@ -20,7 +20,7 @@ std::string PathOf(std::string_view key)
 std::wstring DefaultTextOf(std::string_view key)
 {
     const size_t equals = key.find('=');
-    return equals == std::string_view::npos ? L"" : ToUtf16(key.substr(equals + 1));
+    return ToUtf16(equals == std::string_view::npos ? "" : key.substr(equals + 1));
 }
 
 } // namespace
