@@ -61,7 +61,8 @@ void CWindow::Hide()
     SavePlacement();
 
     if (::IsWindowVisible(mNativeWindow)) {
-        if (mOwnerHandle && !IsMDIDocument() && IsActive() && IsEnabled())
+        // Popups and palettes also look active while another window has the activation, which must keep it.
+        if (mOwnerHandle && IsActive() && IsEnabled() && ::GetActiveWindow() == mNativeWindow)
             ::SetActiveWindow(mOwnerHandle);
         ::ShowWindow(mNativeWindow, SW_HIDE);
     }

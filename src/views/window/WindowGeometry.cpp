@@ -8,9 +8,6 @@
 namespace Orvalo {
 namespace {
 
-// The system parks minimized windows beyond this coordinate.
-constexpr int32_t kParkingEdge = -16383;
-
 CPoint MapOrigin(HWND from, HWND to)
 {
     POINT origin{};
@@ -65,11 +62,12 @@ CInsets CWindow::GetFrameInsets()
     return mFrameInsets;
 }
 
+// A minimized window keeps the insets that it will have again.
 void CWindow::UpdateFrameInsets()
 {
-    const CRect client = GetClientBoundsOnScreen();
-    if (client.IsEmpty() && (client.left < kParkingEdge || client.top < kParkingEdge))
+    if (::IsIconic(mNativeWindow))
         return;
+    const CRect client = GetClientBoundsOnScreen();
     const CRect outer = GetWindowBounds();
     mFrameInsets = {client.left - outer.left, client.top - outer.top, outer.right - client.right,
                     outer.bottom - client.bottom};
