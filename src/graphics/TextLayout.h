@@ -41,6 +41,7 @@ struct FontMetrics {
     int32_t descent = 0;
     int32_t leading = 0;
     int32_t widestCharacter = 0;
+    int32_t averageCharacter = 0;
 
     constexpr int32_t CellHeight() const { return ascent + descent; }
     constexpr int32_t LineHeight() const { return CellHeight() + leading; }
