@@ -5,6 +5,30 @@
 
 namespace Orvalo {
 
+CPoint GetButtonFaceMargin(const CButtonGraphic* face)
+{
+    return face ? face->GetInsets().Total() + face->GetOuterInsets().Total() : CPoint{};
+}
+
+bool DrawButtonFace(CPane& pane, const CDrawRequest& request, CButtonGraphic* face, SkinState state, EButtonValue value)
+{
+    const CRect faceRect = face ? pane.GetImage().Inset(face->GetOuterInsets()) : CRect{};
+    if (faceRect.IsEmpty()) {
+        pane.DrawSupervisorBehind(request);
+        return false;
+    }
+
+    face->SetRect(faceRect);
+    face->SetVisualState(state);
+    face->SetValue(value);
+
+    const CRegion uncovered = face->IsFaceless() ? request.region : request.region - faceRect;
+    if (!uncovered.IsEmpty())
+        pane.DrawSupervisorBehind({request, uncovered});
+    request.port.DrawGraphicObject(*face);
+    return true;
+}
+
 CButton::CButton(CView& supervisor, const PaneSetup& setup, const ButtonSetup& button)
     : CCustomButton(supervisor, setup.Outset(GetButtonGraphicInsets(button.style)), button.kind, button.value),
       mFace(CreateButtonGraphicForStyle(button.style)),
@@ -28,11 +52,6 @@ void CButton::PrepareLayout(CContext&, UlaLayoutRecord& record)
     SetDefaultSize(record, face ? interior + face->GetInsets().Total() : interior);
 }
 
-CPoint CButton::GetFaceMargin() const
-{
-    return mFace ? mFace->GetInsets().Total() + mFace->GetOuterInsets().Total() : CPoint{};
-}
-
 CPoint CButton::GetMinimumSize() const
 {
     return mFace ? mFace->GetBaseSize() + GetFaceMargin() : kDefaultSize;
@@ -40,19 +59,8 @@ CPoint CButton::GetMinimumSize() const
 
 void CButton::DrawContent(const CDrawRequest& request)
 {
-    const CRect faceRect = mFace ? GetImage().Inset(mFace->GetOuterInsets()) : CRect{};
-    if (faceRect.IsEmpty())
-        return DrawSupervisorBehind(request);
-
-    mFace->SetRect(faceRect);
-    mFace->SetVisualState(GetVisualState());
-    mFace->SetValue(GetValue());
-
-    const CRegion uncovered = mFace->IsFaceless() ? request.region : request.region - faceRect;
-    if (!uncovered.IsEmpty())
-        DrawSupervisorBehind({request, uncovered});
-    request.port.DrawGraphicObject(*mFace);
-    DrawButtonContent(request, mFace->GetContentRect());
+    if (DrawButtonFace(*this, request, mFace.get(), GetVisualState(), GetValue()))
+        DrawButtonContent(request, mFace->GetContentRect());
 }
 
 } // namespace Orvalo

@@ -12,6 +12,11 @@ struct ButtonSetup {
     EButtonValue value = kOff;
 };
 
+// For any pane that wears a face, which may be null. The margin is what the face adds to the size of the content.
+CPoint GetButtonFaceMargin(const CButtonGraphic* face);
+// Paints all of the request. False when there is no face, or no room for one, and so no content either.
+bool DrawButtonFace(CPane& pane, const CDrawRequest& request, CButtonGraphic* face, SkinState state, EButtonValue value);
+
 class CButton : public CCustomButton {
 public:
     // The setup's frame is that of the face; the pane also covers what the face draws outside it.
@@ -27,8 +32,7 @@ public:
 
 protected:
     virtual void DrawButtonContent(const CDrawRequest&, const CRect& /*content*/) {}
-    // What the face adds to the size of the content.
-    CPoint GetFaceMargin() const;
+    CPoint GetFaceMargin() const { return GetButtonFaceMargin(mFace.get()); }
 
 private:
     std::unique_ptr<CButtonGraphic> mFace; // null for a class name that is not registered
