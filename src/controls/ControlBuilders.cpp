@@ -3,6 +3,8 @@
 #include "controls/buttons/IconButton.h"
 #include "controls/buttons/ToolButton.h"
 #include "controls/buttons/ToolGrid.h"
+#include "controls/fields/EditPopupSlider.h"
+#include "controls/fields/EditSlider.h"
 #include "controls/frames/FrameInsert.h"
 #include "controls/frames/GroupPane.h"
 #include "controls/labels/StaticImage.h"
@@ -11,6 +13,8 @@
 #include "controls/native/PushButton.h"
 #include "controls/native/ScrollBar.h"
 #include "controls/progress/SystemProgress.h"
+#include "controls/sliders/AngleSlider.h"
+#include "controls/sliders/PopupSlider.h"
 #include "views/building/Builders.h"
 #include "views/building/ViewBuilders.h"
 
@@ -36,6 +40,16 @@ void RegisterControlBuilders()
     RegisterBuilder<CRadioButton>("CRadioButton");
     RegisterBuilder<CCheckButton>("CCheckButton");
     RegisterBuilder<CScrollBar>("CScrollBar");
+
+    RegisterBuilder<CEditString>("CEditString");
+    RegisterBuilder<CEditNumber>("CEditNumber");
+    RegisterBuilder<CEditSlider>("CEditSlider");
+    RegisterBuilder<CEditPopupSlider>("CEditPopupSlider");
+
+    RegisterBuilder<CCustomSlider>("CCustomSlider");
+    RegisterBuilder<CCorvaneSlider>("CCorvaneSlider");
+    RegisterBuilder<CAngleSlider>("CAngleSlider");
+    RegisterBuilder<CPopupSlider>("CPopupSlider");
 
     RegisterBuilder<CCustomButton>("CCustomButton");
     RegisterBuilder<CButton>("CButton");

@@ -15,7 +15,8 @@ struct ButtonSetup {
 // For any pane that wears a face, which may be null. The margin is what the face adds to the size of the content.
 CPoint GetButtonFaceMargin(const CButtonGraphic* face);
 // Paints all of the request. False when there is no face, or no room for one, and so no content either.
-bool DrawButtonFace(CPane& pane, const CDrawRequest& request, CButtonGraphic* face, SkinState state, EButtonValue value);
+bool DrawButtonFace(CPane& pane, const CDrawRequest& request, CButtonGraphic* face, SkinState state,
+                    EButtonValue value);
 
 class CButton : public CCustomButton {
 public:

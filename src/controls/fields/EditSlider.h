@@ -61,6 +61,7 @@ private:
         int32_t sliderTop = 0;
     };
 
+    static EditSetup ReadSpacedFieldSetup(const UlaLayoutRecord& record);
     void LayoutParts(const UlaLayoutRecord& record);
     CStaticText* FindLabel() const;
 

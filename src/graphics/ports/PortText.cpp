@@ -95,7 +95,8 @@ FontMetrics CSystemPort::GetFontMetricsWithFont(const CFont& font)
     SetFont(font);
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(GetDC(), &metrics);
-    return {metrics.tmAscent, metrics.tmDescent, metrics.tmExternalLeading, metrics.tmMaxCharWidth, metrics.tmAveCharWidth};
+    return {metrics.tmAscent, metrics.tmDescent, metrics.tmExternalLeading, metrics.tmMaxCharWidth,
+            metrics.tmAveCharWidth};
 }
 
 int32_t CSystemPort::MeasureTextWidthWithFont(const CString& text, const CFont& font, TextOptions options)
