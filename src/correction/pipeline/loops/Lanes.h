@@ -20,9 +20,12 @@ struct Lanes {
 
     Lanes() = default;
     Lanes(const Vector& vector) : v(vector) {}
-    // The same in every lane.
+    // The same in every lane. Spelled any plainer way, GCC fills the lanes one at a time.
     template <typename Scalar>
-    requires std::is_arithmetic_v<Scalar> Lanes(Scalar value) : v(static_cast<T>(value) - Vector{}) {}
+    requires std::is_arithmetic_v<Scalar> Lanes(Scalar value)
+        : v(__builtin_shuffle(Vector{static_cast<T>(value)}, typename Mask::Vector{}))
+    {
+    }
 
     // 0, 1, 2 and so on.
     static Lanes Ramp()
