@@ -3,12 +3,15 @@
 #include "controls/buttons/IconButton.h"
 #include "controls/buttons/ToolButton.h"
 #include "controls/buttons/ToolGrid.h"
+#include "controls/choice/RadioPopup.h"
 #include "controls/fields/EditPopupSlider.h"
 #include "controls/fields/EditSlider.h"
 #include "controls/frames/FrameInsert.h"
 #include "controls/frames/GroupPane.h"
 #include "controls/labels/StaticImage.h"
 #include "controls/labels/StaticText.h"
+#include "controls/menus/MenuBarPane.h"
+#include "controls/menus/MenuPopup.h"
 #include "controls/native/MarkButtons.h"
 #include "controls/native/PushButton.h"
 #include "controls/native/ScrollBar.h"
@@ -50,6 +53,10 @@ void RegisterControlBuilders()
     RegisterBuilder<CCorvaneSlider>("CCorvaneSlider");
     RegisterBuilder<CAngleSlider>("CAngleSlider");
     RegisterBuilder<CPopupSlider>("CPopupSlider");
+    RegisterBuilder<CRadioPopup>("CRadioPopup");
+    RegisterBuilder<CMenuPopup>("CMenuPopup");
+    RegisterBuilder<CFlyoutPopup>("CFlyoutPopup");
+    RegisterBuilder<CMenuBarPane>("CMenuBarPane");
 
     RegisterBuilder<CCustomButton>("CCustomButton");
     RegisterBuilder<CButton>("CButton");

@@ -28,14 +28,15 @@ public:
     void TurnOff() { SetOn(false); }
     void Toggle() { SetOn(GetValue() == kOff || GetValue() == kNeutral); }
 
+    // The modifiers and time of the event that is being handled.
+    static KeyModifiers GetCurrentModifiers();
+    static double GetCurrentEventTime();
+
 protected:
     explicit CButtonControl(ButtonKind kind) : mKind(kind) {}
 
     // The button's view is drawn first, since whoever hears of the click may take long, or delete it.
     void ReportClick(CView& view, KeyModifiers modifiers, double time);
-    // The modifiers and time of the event that is being handled.
-    static KeyModifiers GetCurrentModifiers();
-    static double GetCurrentEventTime();
 
 private:
     ButtonKind mKind;

@@ -4,11 +4,13 @@
 #include "layout/NamedAttributes.h"
 
 namespace Orvalo {
-namespace {
 
-constexpr double kShownPressSeconds = 0.2;
-
-} // namespace
+void HoldShownPress()
+{
+    constexpr double kSeconds = 0.2;
+    ::GdiFlush();
+    SleepSeconds(kSeconds);
+}
 
 CCustomButton::CCustomButton(CView& supervisor, const PaneSetup& setup, ButtonKind kind, EButtonValue value)
     : CPane(supervisor, setup), CButtonControl(kind), mValue(value)
@@ -42,8 +44,7 @@ bool CCustomButton::PerformClick()
         return false;
     const bool wasPressed = IsPressed();
     SetFlags(ButtonFlag::kPressed, true);
-    ::GdiFlush();
-    SleepSeconds(kShownPressSeconds);
+    HoldShownPress();
     SetFlags(ButtonFlag::kPressed, wasPressed);
     SendClick(GetCurrentModifiers(), GetCurrentEventTime());
     return true;

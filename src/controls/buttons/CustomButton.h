@@ -16,6 +16,9 @@ enum class ButtonFlag : uint32_t {
 ORVALO_FLAGS(ButtonFlag)
 using ButtonFlags = Flags<ButtonFlag>;
 
+// Waits until the user has seen a press that was drawn for a key.
+void HoldShownPress();
+
 class CCustomButton : public CPane, public CButtonControl {
 public:
     CCustomButton(CView& supervisor, const PaneSetup& setup, ButtonKind kind = kPushButton, EButtonValue value = kOff);

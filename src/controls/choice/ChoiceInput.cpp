@@ -53,7 +53,8 @@ void CChoiceControl::OnChoiceMade()
 {
     const uint32_t reached = GetNativeSelection();
     // A click on a blocked row chooses nothing, whereas a key in the closed list steps over it.
-    const uint32_t chosen = IsDroppedDown() && IsItemBlocked(reached) ? mSelection : SkipBlockedItems(mSelection, reached);
+    const uint32_t chosen =
+        IsDroppedDown() && IsItemBlocked(reached) ? mSelection : SkipBlockedItems(mSelection, reached);
     if (chosen != reached)
         SelectNatively(chosen);
     mWasCancelled = false;

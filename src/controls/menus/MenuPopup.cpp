@@ -57,7 +57,7 @@ CPoint CFlyoutPopup::GetMinimumSize() const
 
 void CFlyoutPopup::DrawContent(const CDrawRequest& request)
 {
-    const SkinState state = GetButtonVisualState(GetMenu() && IsEnabled(), IsActive(), IsPressed(), IsRollover());
+    const SkinState state = GetMenu() ? GetSkinState() : GetButtonVisualState(false, IsActive(), false, false);
     DrawSupervisorBehind(request);
     request.port.DrawGraphicObject(CFlyoutGraphic(GetImage(), state, mSize));
 }

@@ -23,6 +23,7 @@ public:
     void SetVisualState(ButtonFlags state, bool now = true);
     bool IsPressed() const { return mState.Has(ButtonFlag::kPressed); }
     bool IsRollover() const { return mState.Has(ButtonFlag::kRollover); }
+    void SetPressed(bool on, bool now = true) { SetVisualState(mState.With(ButtonFlag::kPressed, on), now); }
 
     virtual bool ContainsPoint(CPoint point) const { return GetFrameRegion().ContainsPoint(point); }
 
@@ -39,6 +40,7 @@ protected:
     virtual MenuAnchor ComputePopupPoint(const CRect& rect) const { return mPositions.ComputePopupPoint(rect); }
     virtual void UpdateHover(CPoint) { SetRollover(true); }
 
+    SkinState GetSkinState() const { return GetButtonVisualState(IsEnabled(), IsActive(), IsPressed(), IsRollover()); }
     void SetRollover(bool on) { SetVisualState(mState.With(ButtonFlag::kRollover, on)); }
 
 private:
