@@ -1,6 +1,7 @@
 #include "online/client/Configurator.h"
 
 #include <curl/curl.h>
+#include <openssl/crypto.h>
 #include <windows.h>
 
 #include <filesystem>
@@ -53,6 +54,12 @@ std::string TVConfigurator::GetUserAgent()
 
 int GlobalInit()
 {
+    // Left to itself, OpenSSL cleans up when the process exits, by which time a plug-in's code is long unloaded. The
+    // handlers of std::atexit are the module's own, and run as it unloads.
+    static const bool isCryptoReady =
+        OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr) && std::atexit(OPENSSL_cleanup) == 0;
+    if (!isCryptoReady)
+        return CURLE_FAILED_INIT;
     return curl_global_init(CURL_GLOBAL_ALL);
 }
 
