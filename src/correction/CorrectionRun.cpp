@@ -8,13 +8,6 @@ namespace {
 constexpr char kMakerFolder[] = "$$$/private/DataBase/Directory/Corvane=Corvane";
 constexpr char kVersionFolder[] = "$$$/private/DataBase/VersionDir=1.0";
 
-CDirectory MakeFolders(CDirectory folder, std::initializer_list<EntryName> path)
-{
-    for (const EntryName& name : path)
-        folder = CDirectory::ConstructChild(folder, name, IfMissing::kCreate);
-    return folder;
-}
-
 } // namespace
 
 CDirectory PCorrectionRun::GetUserDataFolder() const

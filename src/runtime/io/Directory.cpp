@@ -158,6 +158,13 @@ std::vector<CVolEntry> CDirectory::ListEntries() const
     return entries;
 }
 
+CDirectory MakeFolders(CDirectory folder, std::initializer_list<EntryName> path)
+{
+    for (const EntryName& name : path)
+        folder = CDirectory::ConstructChild(folder, name, IfMissing::kCreate);
+    return folder;
+}
+
 std::optional<CDirectory> ResolveFolderPath(const CString& path, IfMissing ifMissing)
 {
     const CString resolved = Localized(path);

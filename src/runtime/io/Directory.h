@@ -50,6 +50,9 @@ public:
     std::vector<CVolEntry> ListEntries() const;
 };
 
+// Descends through the names, and makes each folder that is missing.
+CDirectory MakeFolders(CDirectory folder, std::initializer_list<EntryName> path);
+
 // With kCreate, every missing folder of the path is made.
 std::optional<CDirectory> ResolveFolderPath(const CString& path, IfMissing ifMissing = IfMissing::kFail);
 std::optional<CDirectory> ResolveFolderInFolder(const CDirectory& parent, const EntryName& name,
