@@ -3,6 +3,7 @@
 #include "controls/buttons/IconButton.h"
 #include "controls/buttons/ToolButton.h"
 #include "controls/buttons/ToolGrid.h"
+#include "controls/choice/ComboBox.h"
 #include "controls/choice/RadioPopup.h"
 #include "controls/fields/EditPopupSlider.h"
 #include "controls/fields/EditSlider.h"
@@ -11,13 +12,14 @@
 #include "controls/labels/StaticImage.h"
 #include "controls/labels/StaticText.h"
 #include "controls/menus/MenuBarPane.h"
-#include "controls/menus/MenuPopup.h"
+#include "controls/menus/WellPopup.h"
 #include "controls/native/MarkButtons.h"
 #include "controls/native/PushButton.h"
 #include "controls/native/ScrollBar.h"
 #include "controls/progress/SystemProgress.h"
 #include "controls/sliders/AngleSlider.h"
 #include "controls/sliders/PopupSlider.h"
+#include "controls/zoom/ZoomProgressCombo.h"
 #include "views/building/Builders.h"
 #include "views/building/ViewBuilders.h"
 
@@ -54,9 +56,13 @@ void RegisterControlBuilders()
     RegisterBuilder<CAngleSlider>("CAngleSlider");
     RegisterBuilder<CPopupSlider>("CPopupSlider");
     RegisterBuilder<CRadioPopup>("CRadioPopup");
+    RegisterBuilder<CComboBox>("CComboBox");
     RegisterBuilder<CMenuPopup>("CMenuPopup");
     RegisterBuilder<CFlyoutPopup>("CFlyoutPopup");
+    RegisterBuilder<CWellPopup>("CWellPopup");
     RegisterBuilder<CMenuBarPane>("CMenuBarPane");
+    RegisterBuilder<CZoomPanel>("CZoomPanel");
+    RegisterBuilder<CZoomProgressCombo>("CZoomProgressCombo");
 
     RegisterBuilder<CCustomButton>("CCustomButton");
     RegisterBuilder<CButton>("CButton");

@@ -44,7 +44,8 @@ void CComboBox::SubclassEditChild()
     parts.cbSize = sizeof parts;
     if (!::GetComboBoxInfo(GetNativeWindow(), &parts) || !parts.hwndItem)
         return;
-    mEditChild.emplace(parts.hwndItem, [this](const NativeMessage& message) { return HandleEditChildMessage(message); });
+    mEditChild.emplace(parts.hwndItem,
+                       [this](const NativeMessage& message) { return HandleEditChildMessage(message); });
     SendToEdit(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
 }
 
@@ -70,7 +71,8 @@ uint32_t CComboBox::FindItemByText(const CString& text) const
 {
     for (const Case matching : {Case::kSensitive, Case::kIgnore}) {
         for (uint32_t index = 1; index <= CountItems(); ++index) {
-            if (IsItemSelectable(index) && text.CompareCollated(GetItemText(index), matching, Diacritics::kSensitive) == 0)
+            if (IsItemSelectable(index) &&
+                text.CompareCollated(GetItemText(index), matching, Diacritics::kSensitive) == 0)
                 return index;
         }
     }

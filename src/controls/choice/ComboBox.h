@@ -1,8 +1,8 @@
 // A drop-down list that, when it is editable, is also a text field: the user may type anything, and the selection
 // follows the item whose text that is. Otherwise it has no text, and works as a radio popup.
 //
-// Under its id it sends the text's phases (EditBegin, Changed for each edit, Committed) without a value, and each change
-// of the selection as a `CValMsg<uint32_t>`.
+// Under its id it sends the text's phases (EditBegin, Changed for each edit, Committed) without a value, and each
+// change of the selection as a `CValMsg<uint32_t>`.
 #pragma once
 
 #include "controls/choice/ChoiceControl.h"
@@ -73,7 +73,10 @@ protected:
 
 private:
     static constexpr int32_t kArrowWidth = 19;
-    static constexpr int32_t GetPadding(ComboOptions options) { return options.Has(kCombo_Editable) ? 6 : kListPadding; }
+    static constexpr int32_t GetPadding(ComboOptions options)
+    {
+        return options.Has(kCombo_Editable) ? 6 : kListPadding;
+    }
 
     void SubclassEditChild();
     void ReplaceText(const CString& text);

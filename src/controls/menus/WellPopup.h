@@ -1,5 +1,5 @@
-// A control in two parts that looks like a combo box. The well on the left is a push button, which sends a command under
-// the pane's id; the arrow on the right pops up the menu. A derived class draws what lies in the well.
+// A control in two parts that looks like a combo box. The well on the left is a push button, which sends a command
+// under the pane's id; the arrow on the right pops up the menu. A derived class draws what lies in the well.
 #pragma once
 
 #include "controls/menus/MenuPopup.h"
