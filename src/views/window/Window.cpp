@@ -1,7 +1,6 @@
 // A window's life: building, creating, opening and closing.
 #include "views/window/Window.h"
 
-#include "layout/BuildViews.h"
 #include "layout/NamedAttributes.h"
 #include "runtime/ScopeGuard.h"
 #include "runtime/errors/Reporter.h"
@@ -12,6 +11,7 @@
 #include "views/building/ViewAttributes.h"
 #include "views/desktop/Desktop.h"
 #include "views/tree/SizeBox.h"
+#include "views/window/BuildWindow.h"
 #include "views/window/WindowClass.h"
 
 #include <utility>
@@ -95,18 +95,13 @@ CWindow* CWindow::FromPoint(CPoint screenPoint)
     return FromHandleOrAncestor(::WindowFromPoint(ToNative(screenPoint)));
 }
 
-template <typename Build>
-void CWindow::OpenFromLayout(Build build)
+template <typename Build, typename Source>
+void CWindow::OpenFromLayout(Build build, const Source& source)
 {
     if (!mNativeWindow) {
         try {
             UlaLayoutRecord record;
-            record.parentWindow = GetParentExecutable();
-            record.targetWindow = this;
-            if (build(record) == this) {
-                ApplyPlacement();
-                Prepare();
-            }
+            build(record, source, *this);
         } catch (...) {
             Destroy();
             throw;
@@ -117,22 +112,22 @@ void CWindow::OpenFromLayout(Build build)
 
 void CWindow::OpenFromLayoutText(const char* text)
 {
-    OpenFromLayout([&](UlaLayoutRecord& record) { return BuildViewsFromText(record, text); });
+    OpenFromLayout(BuildWindowFromText, text);
 }
 
 void CWindow::OpenFromLayoutBlock(const CBlock& block)
 {
-    OpenFromLayout([&](UlaLayoutRecord& record) { return BuildViewsFromBlock(record, block); });
+    OpenFromLayout(BuildWindowFromBlock, block);
 }
 
 void CWindow::OpenFromLayoutResourceId(uint16_t id)
 {
-    OpenFromLayout([&](UlaLayoutRecord& record) { return BuildViewsFromResourceId(record, id); });
+    OpenFromLayout(BuildWindowFromResourceId, id);
 }
 
 void CWindow::OpenFromLayoutResourceName(const CString& name)
 {
-    OpenFromLayout([&](UlaLayoutRecord& record) { return BuildViewsFromResourceName(record, name); });
+    OpenFromLayout(BuildWindowFromResourceName, name);
 }
 
 void CWindow::OnOpen()

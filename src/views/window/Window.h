@@ -284,8 +284,8 @@ private:
     bool ChangeStatus(Status status, bool on);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
-    template <typename Build>
-    void OpenFromLayout(Build build);
+    template <typename Build, typename Source>
+    void OpenFromLayout(Build build, const Source& source);
     void CreateNativeWindowOfKind();
     void CreateNativeWindow(DWORD style, DWORD extendedStyle);
     HWND FindMDIClient() const;
@@ -301,8 +301,8 @@ private:
     std::vector<ViewRef<CWindow>> ListOwnedFloatingWindows() const;
     void EnableOwnedWindows(bool enable);
     void BroadcastActivation(bool activating, HWND other);
-    void FollowActivation(const CWindow& activated, const CWindow* previous);
-    void FollowDeactivation(const CWindow& deactivated, const CWindow* next);
+    void UpdateActivation(const CWindow& activated, const CWindow* previous);
+    void UpdateDeactivation(const CWindow& deactivated, const CWindow* next);
     bool SharesActivationWith(const CWindow* other) const;
     static void SuspendApplication();
     static void ResumeApplication();

@@ -246,13 +246,13 @@ void CWindow::BroadcastActivation(bool activating, HWND other)
     for (HWND handle : ListThreadWindows()) {
         CWindow* window = FromHandle(handle);
         if (window && activating && activated)
-            window->FollowActivation(*activated, deactivated);
+            window->UpdateActivation(*activated, deactivated);
         if (window && !activating && deactivated)
-            window->FollowDeactivation(*deactivated, activated);
+            window->UpdateDeactivation(*deactivated, activated);
     }
 }
 
-void CWindow::FollowActivation(const CWindow& activated, const CWindow* previous)
+void CWindow::UpdateActivation(const CWindow& activated, const CWindow* previous)
 {
     const bool isEnabled = ::IsWindowEnabled(activated.mNativeWindow);
     if (this == &activated)
@@ -262,7 +262,7 @@ void CWindow::FollowActivation(const CWindow& activated, const CWindow* previous
 }
 
 // A popup never takes the active look away.
-void CWindow::FollowDeactivation(const CWindow& deactivated, const CWindow* next)
+void CWindow::UpdateDeactivation(const CWindow& deactivated, const CWindow* next)
 {
     const bool keepsLook = deactivated.IsPopup() || (next && next->IsPopup()) ||
                            (::IsWindowEnabled(deactivated.mNativeWindow) && deactivated.SharesActivationWith(next));
