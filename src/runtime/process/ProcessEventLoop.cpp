@@ -71,19 +71,18 @@ void TranslateAndDispatch(const MSG& message)
 }
 
 // The release is left in the queue, for the window.
-bool IsStillHeld(CObjID buttonId)
+bool IsStillHeld(CObjID buttonId, const std::optional<MSG>& mouse)
 {
     const auto* button = std::ranges::find(kTrackableButtons, buttonId, &TrackableButton::id);
     if (button == std::end(kTrackableButtons) || !button->isDown(KeyState::kPhysical))
         return false;
-    const std::optional<MSG> mouse = PeekMouseMessage();
     return !mouse || mouse->message != button->release;
 }
 
 // Input in the order it happened, then paint, then timers. Everything else waits for the end of the track.
-std::optional<MSG> TakeMessageWhileTracking()
+std::optional<MSG> TakeMessageWhileTracking(const std::optional<MSG>& mouse)
 {
-    std::optional<MSG> next = PeekMouseMessage();
+    std::optional<MSG> next = mouse;
     if (const auto key = Peek(PM_NOREMOVE, WM_KEYDOWN, WM_UNICHAR); key && (!next || IsOlder(*key, *next)))
         next = key;
     if (next)
@@ -194,12 +193,14 @@ void CProcess::TrackMouse(const InputEvent& event)
 
 bool CProcess::ProcessPendingEvents(CTrackingClient& tracker)
 {
-    if (!IsStillHeld(tracker.GetTrackedButton())) {
+    // One look serves both steps: a second could find a release that has arrived meanwhile, and take it.
+    const std::optional<MSG> mouse = PeekMouseMessage();
+    if (!IsStillHeld(tracker.GetTrackedButton(), mouse)) {
         tracker.StopTracking();
         return true;
     }
 
-    const std::optional<MSG> message = TakeMessageWhileTracking();
+    const std::optional<MSG> message = TakeMessageWhileTracking(mouse);
     const InputEvent event = InputEvent::Now(KeyState::kPhysical);
     bool moved = tracker.HandleMouseMove(event);
     if (message) {
