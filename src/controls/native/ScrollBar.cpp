@@ -13,23 +13,27 @@ constexpr double kLargestNativeRange = INT16_MAX;
 // Leaves room to add a range to it.
 constexpr double kLargestNativePage = INT32_MAX / 2;
 
-CAxis ChooseAxis(SliderOrientation orientation, const CRect& frame)
+} // namespace
+
+CAxis ChooseScrollBarAxis(SliderOrientation orientation, const CRect& frame)
 {
     const bool vertical =
         orientation == kSlider_Vertical || (orientation != kSlider_Horizontal && frame.Height() > frame.Width());
     return vertical ? CAxis::Vertical() : CAxis::Horizontal();
 }
 
-constexpr CPoint DefaultSizeAlong(CAxis axis)
+void SetDefaultScrollBarSize(UlaLayoutRecord& record, int32_t thickness)
 {
-    return axis.Point(GetDefaultScrollBarLength(), GetScrollBarThickness());
+    const SliderOrientation orientation = ReadSliderOrientationAttribute(record, kSlider_AutoOrient);
+    SetDefaultSize(record, {orientation == kSlider_Horizontal ? GetDefaultScrollBarLength() : thickness,
+                            orientation == kSlider_Vertical ? GetDefaultScrollBarLength() : thickness});
 }
-
-} // namespace
 
 CScrollBar::CScrollBar(CView& supervisor, const PaneSetup& setup, const CFont& font, SliderOrientation orientation,
                        const ScrollValues& values)
-    : CSystemControl(supervisor, setup, font), CScrollbarControl(values), mAxis(ChooseAxis(orientation, setup.frame))
+    : CSystemControl(supervisor, setup, font),
+      CScrollbarControl(values),
+      mAxis(ChooseScrollBarAxis(orientation, setup.frame))
 {
     CreateNativeWindow({
         .className = WC_SCROLLBARW,
@@ -53,14 +57,12 @@ CScrollBar::CScrollBar(CView& supervisor, const UlaLayoutRecord& record)
 
 void CScrollBar::PrepareLayout(CContext&, UlaLayoutRecord& record)
 {
-    const SliderOrientation orientation = ReadSliderOrientationAttribute(record, kSlider_AutoOrient);
-    const bool isOriented = orientation == kSlider_Horizontal || orientation == kSlider_Vertical;
-    SetDefaultSize(record, isOriented ? DefaultSizeAlong(ChooseAxis(orientation, {})) : CSizeBox::kSize);
+    SetDefaultScrollBarSize(record, GetScrollBarThickness());
 }
 
 CPoint CScrollBar::GetMinimumSize() const
 {
-    return DefaultSizeAlong(mAxis);
+    return mAxis.Point(GetDefaultScrollBarLength(), GetScrollBarThickness());
 }
 
 void CScrollBar::SetScrollValues(double value, double minimum, double maximum, double pageSize)

@@ -13,6 +13,10 @@ constexpr int32_t GetDefaultScrollBarLength()
     return 64;
 }
 
+// For any kind of bar. Without an orientation, it runs along the longer side of its frame, and is square by default.
+CAxis ChooseScrollBarAxis(SliderOrientation orientation, const CRect& frame);
+void SetDefaultScrollBarSize(UlaLayoutRecord& record, int32_t thickness);
+
 class CScrollBar : public CSystemControl, public CScrollbarControl {
 public:
     CScrollBar(CView& supervisor, const PaneSetup& setup, SliderOrientation orientation,

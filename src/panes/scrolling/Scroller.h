@@ -65,8 +65,10 @@ private:
     void CreateBar(CAxis axis);
     CPane* GetBarPane(CAxis axis) const;
     CScrollbarControl* GetBar(CAxis axis) const;
+    CRect GetInterior() const { return GetLocalFrame().Inset(GetInteriorInsets()); }
     // The strip that a bar shares with its gaps.
     CRect GetBarSlot(CAxis axis) const;
+    CRect GetGapRect(CAxis axis, bool afterBar) const;
 
     void SyncBar(CAxis axis, const CScrollPane* pane);
     void AutoHideBars(CScrollPane& pane);

@@ -21,6 +21,7 @@ struct ScalePair {
 
 struct ScaleGeometry {
     static constexpr double kDefaultResolution = 72;
+    static constexpr int32_t kLongestImage = INT32_MAX / 2; // in pixels
 
     CRect content{};
     ScalePair scale = ScalePair::Both(1);

@@ -50,7 +50,7 @@ public:
     // Ignores the limits.
     void SetFitScale(bool noEnlarge) override;
 
-    // The neighbouring rungs of the zoom ladder. At or beyond a limit, the zoom itself.
+    // The neighbouring rungs of the zoom ladder. At a limit, or at the ladder's end, the zoom itself.
     double GetZoomInStep(double zoom) const;
     double GetZoomOutStep(double zoom) const;
     double GetFitZoom() const;
