@@ -70,7 +70,8 @@ bool CWindow::PreTranslateKeyMessage(const NativeMessage& message, bool keepChar
         return OfferToTracker(*tracker, key);
 
     const bool isCharacter = IsCharacterMessage(message.id);
-    if (isCharacter && gWasKeyDownHandled && !keepCharacters)
+    // Enter counts both going down and as a character, and must not act twice.
+    if (isCharacter && gWasKeyDownHandled && (!keepCharacters || key.IsEnter()))
         return true;
     CMessenger* target = GetCurrentTarget();
     const bool handled = target && target->HandleKey(key);
