@@ -26,8 +26,9 @@ def tools():
         "RPanTool": lambda c: path(hand, PAPER, c.ink, 1.1) + line("M7.8 3v4.5M10.1 3v4.5M12.4 4.5v3.5", c.ink, 0.8),
         "RMagnificationTool": lambda c: circle(7.5, 7.5, 5, PAPER, c.ink, 1.3) + line("M11.5 11.5l4 4", c.ink, 2.2),
     }
+    # A tool button draws its image from its corner, so the image carries the margin that centres the drawing.
     for name, draw in drawings.items():
-        yield from states(name, "NR", lambda c: picture(18, 18, draw(c)))
+        yield from states(name, "NR", lambda c: picture(22, 18, f'<g transform="translate(2 0)">{draw(c)}</g>'))
 
 
 def slider_ends():
