@@ -1,6 +1,6 @@
 #include "controls/ControlBuilders.h"
 
-#include "controls/buttons/IconButton.h"
+#include "controls/buttons/IconButtonDropDown.h"
 #include "controls/buttons/ToolButton.h"
 #include "controls/buttons/ToolGrid.h"
 #include "controls/choice/ComboBox.h"
@@ -67,6 +67,7 @@ void RegisterControlBuilders()
     RegisterBuilder<CCustomButton>("CCustomButton");
     RegisterBuilder<CButton>("CButton");
     RegisterBuilder<CIconButton>("CIconButton");
+    RegisterBuilder<CIconButtonDropDown>("CIconButtonDropDown");
     RegisterBuilder<CToolButton>("CToolButton");
     RegisterBuilder<CToolGrid>("CToolGrid");
 }
