@@ -30,12 +30,12 @@ public:
     void MakeDefault();
     void MakeCancel();
     // These mark this button alone.
-    void SetDefault(bool isDefault) override { mIsDefault = isDefault; }
-    void SetCancel(bool isCancel) override { mIsCancel = isCancel; }
+    void SetDefaultFlag(bool isDefault) override { mIsDefault = isDefault; }
+    void SetCancelFlag(bool isCancel) override { mIsCancel = isCancel; }
     void SetDefaultLook(bool defaultLook) override;
 
     CView& GetButtonView() override { return *this; }
-    bool Press() override { return PerformClick(); }
+    bool PerformClick() override { return CSystemButton::PerformClick(); }
 
     CPoint GetMinimumSize() const override;
     CPoint GetPreferredSize() const override;

@@ -22,12 +22,12 @@ public:
 
     virtual bool IsDefault() const = 0;
     virtual bool IsCancel() const = 0;
-    virtual void SetDefault(bool isDefault) = 0;
-    virtual void SetCancel(bool isCancel) = 0;
+    virtual void SetDefaultFlag(bool isDefault) = 0;
+    virtual void SetCancelFlag(bool isCancel) = 0;
     // Worn by the one button that Enter would press.
     virtual void SetDefaultLook(bool defaultLook) = 0;
     // Answers whether the button acted.
-    virtual bool Press() = 0;
+    virtual bool PerformClick() = 0;
 
 protected:
     ~CWindowButton() = default;

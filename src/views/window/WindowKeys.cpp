@@ -45,7 +45,7 @@ bool OfferToTracker(CTracker& tracker, const CKeyboardMessage& key)
 
 bool Press(CWindowButton* button)
 {
-    return button && button->Press();
+    return button && button->PerformClick();
 }
 
 } // namespace
@@ -220,14 +220,14 @@ CWindowButton* CWindow::FindEnterKeyButton(bool usableOnly) const
 void CWindow::SetDefaultButton(const CWindowButton* button)
 {
     for (CWindowButton* each : mPushButtons)
-        each->SetDefault(each == button);
+        each->SetDefaultFlag(each == button);
     UpdateDefaultButtonHighlight();
 }
 
 void CWindow::SetCancelButton(const CWindowButton* button)
 {
     for (CWindowButton* each : mPushButtons)
-        each->SetCancel(each == button);
+        each->SetCancelFlag(each == button);
 }
 
 void CWindow::HighlightDefaultButton(const CWindowButton* button)

@@ -70,10 +70,10 @@ struct PushButton : Listener, CWindowButton {
     CView& GetButtonView() override { return *this; }
     bool IsDefault() const override { return isDefault; }
     bool IsCancel() const override { return isCancel; }
-    void SetDefault(bool on) override { isDefault = on; }
-    void SetCancel(bool on) override { isCancel = on; }
+    void SetDefaultFlag(bool on) override { isDefault = on; }
+    void SetCancelFlag(bool on) override { isCancel = on; }
     void SetDefaultLook(bool on) override { hasDefaultLook = on; }
-    bool Press() override
+    bool PerformClick() override
     {
         heard.push_back(name);
         return true;
