@@ -222,14 +222,12 @@ void CCorvaneSlider::DrawTrack(const CDrawRequest& request)
     draw(images.middle, start + mSkin.caps.to, end - mSkin.caps.to);
     draw(images.endCap, end - mSkin.caps.to, end - mSkin.caps.from);
 
-    if (const CRect fill = GetFillRect(); !mFill.IsEmpty() && !fill.IsEmpty())
+    if (const CRect fill = GetFillRect(); ShowsFill() && !fill.IsEmpty())
         DrawFill(request.port, fill);
 }
 
 void CCorvaneSlider::DrawFill(CSystemPort& port, const CRect& rect)
 {
-    if (!IsEnabled() || !IsActive())
-        return;
     const CMemoryPixmap& strip = GetFillStrip(GetAxis().Length(rect));
     port.DrawPixmap(strip, strip.GetBounds(), rect);
 }
@@ -269,7 +267,7 @@ void CCorvaneSlider::DrawThumb(const CDrawRequest& request, int32_t position)
         IsVertical() ? (IsFarSide() ? thumbs.right : thumbs.left) : (IsFarSide() ? thumbs.down : thumbs.up);
     request.port.DrawImage((GetDrawTools().*looks)().GetImageAt(GetSkinState()), GetThumbRect(position));
 
-    if (const CRect mark = GetBlockMarkRect(position); !mFill.IsEmpty() && !mark.IsEmpty()) {
+    if (const CRect mark = GetBlockMarkRect(position); ShowsFill() && !mark.IsEmpty()) {
         const PositionRange range = GetPositionRange();
         request.port.FillRectWith(mark, CFill(GetFillColorAt(FractionOf(position - range.first, range.Span()))));
     }

@@ -70,6 +70,7 @@ private:
     // The part of the image between two distances from the edge that the track lies against.
     CRect GetBand(int32_t from, int32_t to) const;
     CRect GetBand(int32_t from, int32_t to, int32_t endInset) const;
+    bool ShowsFill() const { return !mFill.IsEmpty() && IsEnabled() && IsActive(); }
     CRect GetThumbRect(int32_t position) const;
     CPoint GetSizeFor(int32_t fewestPositions, int32_t mostPositions) const;
     const CMemoryPixmap& GetFillStrip(int32_t length);
