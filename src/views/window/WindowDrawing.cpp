@@ -31,6 +31,17 @@ void ForEachVisibleChild(HWND window, Visit visit)
     }
 }
 
+// Of those that are visible, in context coordinates.
+CRegion AreaOf(const std::vector<CView*>& views)
+{
+    CRegion area;
+    for (const CView* view : views) {
+        if (view->IsVisible())
+            area |= view->LocalToContextRect(view->GetLocalFrame());
+    }
+    return area;
+}
+
 } // namespace
 
 ViewBackground CWindow::GetBackgroundFill() const
@@ -40,10 +51,14 @@ ViewBackground CWindow::GetBackgroundFill() const
 
 void CWindow::DrawAll(const CDrawRequest& request)
 {
-    if (IsDrawBuffered())
-        DrawThroughBuffer(request, [&](const CDrawRequest& buffered) { CContext::DrawAll(buffered); });
-    else
-        CContext::DrawAll(request);
+    if (!IsDrawBuffered())
+        return CContext::DrawAll(request);
+
+    // Native children paint on the screen and not into the buffer, whose copy must therefore spare them.
+    const DrawStep draw = [this](const CDrawRequest& part) { CContext::DrawAll(part); };
+    const CRegion native = AreaOf(mExcludedViews);
+    DrawClipped({request, request.region - native}, [&](const CDrawRequest& part) { DrawThroughBuffer(part, draw); });
+    DrawClipped({request, request.region & native}, draw);
 }
 
 void CWindow::SetDrawBuffered(bool buffered)
@@ -78,12 +93,7 @@ void CWindow::ValidateContextRegion(const CRegion& region)
     CContext::ValidateContextRegion(region);
     if (!IsVisible())
         return;
-    CRegion drawnByUs = region;
-    for (const CView* view : mExcludedViews) {
-        if (view->IsVisible())
-            drawnByUs -= view->LocalToContextRect(view->GetLocalFrame());
-    }
-    ::ValidateRgn(mNativeWindow, drawnByUs.GetHandle());
+    ::ValidateRgn(mNativeWindow, (region - AreaOf(mExcludedViews)).GetHandle());
 }
 
 void CWindow::InvalidateContextRegion(const CRegion& region)
