@@ -30,16 +30,24 @@ void CChoiceControl::CreateNativeList(WindowCategory category, DWORD style, bool
                         .code = GetWindowKindCode(category),
                         .style = style | WS_BORDER | WS_VSCROLL,
                         .extendedStyle = WS_EX_NOPARENTNOTIFY | WS_EX_CLIENTEDGE,
-                        .extraHeight = rows * (GetNativeRect().Height() - kChromeSize.y)});
+                        .extraHeight = rows * GetRowHeight()});
     SendNative(CB_SETEXTENDEDUI, TRUE);
     // The themed list goes by this count, and the classic one by the window's height.
     SendNative(CB_SETMINVISIBLE, rows);
+    // Rows that we draw would otherwise be as high as the system's font.
+    if (customItems)
+        SendNative(CB_SETITEMHEIGHT, 0, GetRowHeight());
     FitFieldToFrame();
+}
+
+int32_t CChoiceControl::GetRowHeight() const
+{
+    return std::max(GetNativeRect().Height() - kChromeSize.y, 1);
 }
 
 void CChoiceControl::FitFieldToFrame()
 {
-    SendNative(CB_SETITEMHEIGHT, kSelectionField, std::max(GetNativeRect().Height() - kChromeSize.y, 1));
+    SendNative(CB_SETITEMHEIGHT, kSelectionField, GetRowHeight());
 }
 
 void CChoiceControl::SetDefaultChoiceSize(CContext& context, UlaLayoutRecord& record, int32_t padding)

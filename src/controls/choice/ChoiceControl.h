@@ -113,6 +113,7 @@ protected:
     bool IsKeyForOpenList(const NativeMessage& message);
 
 private:
+    int32_t GetRowHeight() const;
     bool IsItemBlocked(uint32_t index) const { return GetItem(index) && !IsItemSelectable(index); }
     uint32_t GetNativeSelection() const { return static_cast<uint32_t>(SendNative(CB_GETCURSEL) + 1); }
     void SelectNatively(uint32_t index) { SendNative(CB_SETCURSEL, static_cast<WPARAM>(index) - 1); }

@@ -118,7 +118,9 @@ void CZoomPanel::DrawContent(const CDrawRequest& request)
         port.FillRegionWith(request.region, GetDrawTools().GetFaceFill());
     else
         DrawSupervisorBehind(request);
-    port.DrawImage(mBackImage.GetNormalImage(), GetBackImageRect());
+    // A scroll gap is lower than the image, and cuts off its margins.
+    port.DrawImage(mBackImage.GetNormalImage(),
+                   GetBackImageRect().Intersection(GetBounds()).Centered(mBackImage.GetSize()));
     port.DrawGraphicObject(CDropFieldGraphic(GetTextRect(), GetSkinState()));
     DrawZoomText(port);
 }
