@@ -1,0 +1,40 @@
+#include "dialog/DialogBuilders.h"
+
+#include "dialog/Dialog.h"
+#include "panes/PaneBuilders.h"
+#include "views/building/Builders.h"
+
+using namespace Orvalo;
+
+namespace Project {
+namespace {
+
+// It makes no window: the plug-in does, and the layout is built into that.
+class PDialogBuilder : public CWindowBuilder<PDialog> {
+public:
+    using CWindowBuilder::CWindowBuilder;
+
+    void FinishWindow(CWindow& window, const UlaLayoutRecord& record) const override
+    {
+        CWindowBuilder::FinishWindow(window, record);
+        if (auto* dialog = dynamic_cast<PDialog*>(&window))
+            dialog->SetMinimumSize({record.width.value_or(0), record.height.value_or(0)});
+    }
+};
+
+} // namespace
+
+const CViewBuilderBase& PDialog::GetBuilder()
+{
+    static const PDialogBuilder builder("PDialog");
+    return builder;
+}
+
+void RegisterDialogBuilders()
+{
+    RegisterPaneBuilders();
+
+    PDialog::GetBuilder();
+}
+
+} // namespace Project
