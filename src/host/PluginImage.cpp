@@ -15,6 +15,8 @@ PixelFormat PPlugin::GetPixelFormat() const
 
 std::string PPlugin::ReadMetaDataPacket()
 {
+    if (!HasPropertyProcs())
+        return {};
     const HostHandle packet = AdoptHandle(*this, GetComplexProperty(Signature::kTavenir, Property::kXmpPacket));
     return StringFromHandle(*this, packet.get());
 }
