@@ -56,6 +56,14 @@ uint32_t LowByteOf(double component)
     return std::abs(component) < INT32_MAX ? static_cast<int32_t>(component) & 0xFF : 0;
 }
 
+// Reading a profile fills in absent models and rounds a blended vignette. Recorded in that form from the start, it
+// stays the same however often the action is played.
+TCameraProfile AsReadBack(const TCameraProfile& profile)
+{
+    std::string document;
+    return profile.WriteXmp(document) ? ReadChosenProfile(document).value_or(profile) : profile;
+}
+
 // A value that the host cannot give in the form asked for leaves its field as it was.
 class DescriptorReader {
 public:
@@ -180,7 +188,7 @@ public:
 
     void Write(uint32_t key, const TCameraProfile& profile) const
     {
-        if (std::string document; profile.WriteXmp(document))
+        if (std::string document; AsReadBack(profile).WriteXmp(document))
             Write(key, document);
     }
 
