@@ -1,0 +1,80 @@
+// Which profile a run without the dialog takes, and how it fits that to the shot. The pixels tell.
+#include "end_to_end/fixture/FilterTest.h"
+#include "end_to_end/fixture/Reference.h"
+#include "standin/DescriptorText.h"
+
+namespace Testing {
+namespace {
+
+Shot ShotAt(double millimetres, double k1, double focal, double falloff = -0.2)
+{
+    return {.geometry = {.k1 = k1, .focalX = focal, .focalY = focal},
+            .vignette = LensModel{.k1 = falloff, .focalX = focal, .focalY = focal},
+            .millimetres = millimetres};
+}
+
+class ProfileChoice : public FilterTest {
+protected:
+    ProfileChoice() { Set({"LnAs=0", "LnAv=1"}); }
+
+    testing::AssertionResult CorrectsAs(const std::optional<Shot>& lens, const Picture& picture = Waves(180, 120))
+    {
+        return IsCorrectionOf(Filter(picture).picture, picture, {.lens = lens, .useVignette = true});
+    }
+
+    const std::vector<Shot> mZoom = {ShotAt(20, -0.2, 0.6, -0.6), ShotAt(60, 0.2, 1.4, -0.2)};
+};
+
+TEST_F(ProfileChoice, MetadataAloneFindsTheProfileAndBlendsItForTheFocalLength)
+{
+    Install({ShotAt(30, 0.3, 1)}, {.lens = "Another lens"}, "a.qvp");
+    Install({ShotAt(30, 0.3, 1)}, {.make = "Another make"}, "b.qvp");
+    Install({ShotAt(30, 0.3, 1)}, {.model = "Another body"}, "c.qvp");
+    Install(mZoom, {}, "Überall/d.qvp");
+
+    const std::pair<int, Shot> cases[] = {
+        {20, mZoom[0]},
+        {30, ShotAt(30, -0.1, 0.8, -0.5)}, // a quarter of the way
+        {200, mZoom[1]},
+    };
+    for (const auto& [millimetres, lens] : cases) {
+        mOptions.xmpPacket = MetadataText(millimetres);
+        EXPECT_TRUE(CorrectsAs(lens)) << millimetres << " mm";
+    }
+}
+
+TEST_F(ProfileChoice, AFullFrameProfileIsNarrowedForASmallerSensor)
+{
+    Install({ShotAt(24, -0.2, 24 / 36.0)});
+    mOptions.xmpPacket = MetadataText(24, {.model = "Small", .cropFactor = 1.5});
+    EXPECT_TRUE(CorrectsAs(ShotAt(24, -0.2, 1)));
+}
+
+TEST_F(ProfileChoice, ALandscapeProfileIsTurnedForAPortrait)
+{
+    Choose({{{.k1 = -0.1, .p1 = 0.02, .centerX = 0.45, .focalX = 0.7}}});
+    EXPECT_TRUE(CorrectsAs(Shot{{.k1 = -0.1, .p2 = 0.02, .centerY = 0.45, .focalY = 0.7}}, Waves(120, 180)));
+}
+
+TEST_F(ProfileChoice, ANamedProfileWinsOverTheSearchUnlessItIsGone)
+{
+    Install(mZoom, {}, "found.qvp");
+    mOptions.xmpPacket = MetadataText(20);
+    Choose({ShotAt(20, 0.1, 1)}, {.lens = "Another lens", .cropFactor = 1});
+    EXPECT_TRUE(CorrectsAs(ShotAt(20, 0.1, 1)));
+
+    StandIn::AssignProfile(*mOptions.descriptor, PathOf("gone.qvp"));
+    EXPECT_TRUE(CorrectsAs(mZoom[0]));
+}
+
+TEST_F(ProfileChoice, WithoutAMatchThePictureStaysAsItIs)
+{
+    Install(mZoom);
+    for (const std::string& packet : {std::string(), std::string("<damaged"), MetadataText(20, {.lens = "Unknown"})}) {
+        mOptions.xmpPacket = packet;
+        EXPECT_TRUE(CorrectsAs(std::nullopt)) << packet;
+    }
+}
+
+} // namespace
+} // namespace Testing
