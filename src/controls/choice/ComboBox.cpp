@@ -5,6 +5,7 @@
 #include "runtime/ScopeGuard.h"
 #include "runtime/input/KeyboardMessage.h"
 #include "runtime/messages/FrameworkIds.h"
+#include "views/window/Window.h"
 
 namespace Orvalo {
 namespace {
@@ -174,7 +175,10 @@ LRESULT CComboBox::OnEditChildKey(const NativeMessage& message)
     const KeyRoute route = RouteKey(CKeyboardMessage(message.id, message.wParam, message.lParam));
     if (!self || route == KeyRoute::kConsumed)
         return 0;
-    return route == KeyRoute::kToWindow ? CSystemControl::OnNativeKey(message) : CallEditChildProc(message);
+    if (route == KeyRoute::kToWindow)
+        return CSystemControl::OnNativeKey(message);
+    CWindow::ResetKeyRepeatTracking();
+    return CallEditChildProc(message);
 }
 
 std::optional<KeyRoute> CComboBox::HandleEditKey(const CKeyboardMessage& key)

@@ -84,6 +84,7 @@ void CWindow::ResetKeyRepeatTracking()
 {
     gHeldKey.reset();
     gIsRepeating = false;
+    gWasKeyDownHandled = false;
 }
 
 bool CWindow::DoKey(const CKeyboardMessage& message)

@@ -127,6 +127,16 @@ TEST_F(ChoiceTest, EscapeClosesTheListAndOnlyThenReachesTheWindow)
     EXPECT_THAT(TakeMessages(), ElementsAre("cancel", "ok"));
 }
 
+TEST_F(ChoiceTest, EnterStillActsAfterAnEnterThatMovedTheKeyboardIntoTheList)
+{
+    CRadioPopup& popup = OpenPopup();
+    Find("ok").BecomeTarget();
+    Log().onMessage = [&](const CMessage&) { popup.BecomeTarget(); };
+    PressEach({VK_RETURN, VK_RETURN});
+    Log().onMessage = nullptr;
+    EXPECT_THAT(TakeMessages(), ElementsAre("ok", "ok"));
+}
+
 TEST_F(ChoiceTest, AClickChoosesOnlyAnotherEnabledItem)
 {
     CRadioPopup& popup = OpenPopup(", radio_custom_items: true");
