@@ -66,6 +66,15 @@ TEST_F(EditSlider, TypingAndTheArrowKeysMoveTheThumb)
     EXPECT_EQ(control.GetValue(), 59);
 }
 
+TEST_F(EditSlider, EnterReachesTheDefaultButtonAfterAnArrowKey)
+{
+    Open("CEditSlider(view_id: 'amount', slider_maximum: 100);"
+         "CPushButton(view_id: 'ok', button_label: 'OK', default_button: true);");
+    Press(VK_UP);
+    Press(VK_RETURN);
+    EXPECT_THAT(TakeMessages(), testing::Contains("ok").Times(1));
+}
+
 TEST_F(EditSlider, DraggingFillsAndFocusesTheFieldAndADoubleClickResetsBoth)
 {
     CEditSlider& control = OpenSlider("text_digits: 4, slider_default: 25");
