@@ -25,9 +25,13 @@ PopupPositions ReadPopupPositions(const UlaLayoutRecord& record)
 void OpenMenuForPress(CView& view, const MouseEvent& press, CMenu* menu, const MenuAnchor& anchor, CMessenger* target,
                       const std::function<void(bool open)>& showOpen)
 {
-    if (!menu || !view.IsActive() || !view.IsEnabled() || menu->WasClosedSince(press.time))
-        return;
+    if (menu && view.IsActive() && view.IsEnabled() && !menu->WasClosedSince(press.time))
+        OpenMenu(view, press, *menu, anchor, target, showOpen);
+}
 
+void OpenMenu(CView& view, const MouseEvent& press, CMenu& menu, const MenuAnchor& anchor, CMessenger* target,
+              const std::function<void(bool open)>& showOpen)
+{
     MouseEvent event = press;
     event.point = view.LocalToScreenPoint(anchor.point);
     const ScopeGuard showClosed([&showOpen, survivor = ViewRef(&view)] {
@@ -35,7 +39,7 @@ void OpenMenuForPress(CView& view, const MouseEvent& press, CMenu* menu, const M
             RunAndReport([&] { showOpen(false); });
     });
     showOpen(true);
-    menu->PopUp(target, event, anchor.menuX, anchor.menuY);
+    menu.PopUp(target, event, anchor.menuX, anchor.menuY);
 }
 
 } // namespace Orvalo

@@ -31,9 +31,11 @@ struct PopupPositions {
 
 PopupPositions ReadPopupPositions(const UlaLayoutRecord& record);
 
-// Pops the menu up for the target, unless the menu is null, the view is disabled or inactive, or this very press has
-// just closed the menu. `showOpen` is told true before, and false afterwards: also when the chosen command throws, but
-// not when it deletes the view.
+// Pops the menu up for the target. `showOpen` is told true before, and false afterwards: also when the chosen command
+// throws, but not when it deletes the view.
+void OpenMenu(CView& view, const MouseEvent& press, CMenu& menu, const MenuAnchor& anchor, CMessenger* target,
+              const std::function<void(bool open)>& showOpen);
+// The same, unless the menu is null, the view is disabled or inactive, or this very press has just closed the menu.
 void OpenMenuForPress(CView& view, const MouseEvent& press, CMenu* menu, const MenuAnchor& anchor, CMessenger* target,
                       const std::function<void(bool open)>& showOpen);
 
