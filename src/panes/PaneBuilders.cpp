@@ -1,9 +1,13 @@
 #include "panes/PaneBuilders.h"
 
 #include "controls/ControlBuilders.h"
+#include "panes/lists/ListBox.h"
 #include "panes/scrolling/CustomScrollbar.h"
 #include "panes/scrolling/Scroller.h"
 #include "panes/scrolling/Sheet.h"
+#include "panes/tabs/SwitchPopup.h"
+#include "panes/tabs/TabPanels.h"
+#include "panes/tabs/TabbedFrame.h"
 #include "panes/zooming/ZoomPane.h"
 #include "views/building/Builders.h"
 
@@ -12,6 +16,17 @@ namespace Orvalo {
 void RegisterPaneBuilders()
 {
     RegisterControlBuilders();
+
+    RegisterBuilder<CCasePane>("CCasePane");
+    RegisterBuilder<CSwitchPane>("CSwitchPane");
+    RegisterBuilder<CSwitchPopup>("CSwitchPopup");
+    RegisterBuilder<CTabbedPane>("CTabbedPane");
+    RegisterBuilder<CTabbedFrame>("CTabbedFrame");
+    RegisterBuilder<CTabPane>("CTabPane");
+    RegisterBuilder<CTabEnclosurePane>("CTabEnclosurePane");
+
+    RegisterBuilder<CCellSheet>("CCellSheet");
+    RegisterBuilder<CListBox>("CListBox");
 
     RegisterBuilder<CScrollPane>("CScrollPane");
     RegisterBuilder<CSheet>("CSheet");

@@ -9,9 +9,9 @@ namespace {
 constexpr int32_t kLineStep = 16;
 
 // One line stays in view, to find one's place by.
-int32_t PageStepFor(int32_t frameLength)
+int32_t PageStepFor(int32_t frameLength, int32_t line)
 {
-    return std::max(frameLength - kLineStep, kLineStep);
+    return std::max(frameLength - line, line);
 }
 
 } // namespace
@@ -29,7 +29,12 @@ void CScrollPane::AttachToScroller()
 
 ScrollSteps CScrollPane::GetScrollSteps() const
 {
-    return {.line = {kLineStep, kLineStep}, .page = {PageStepFor(GetFrameWidth()), PageStepFor(GetFrameHeight())}};
+    return GetStepsForLine({kLineStep, kLineStep});
+}
+
+ScrollSteps CScrollPane::GetStepsForLine(CPoint line) const
+{
+    return {.line = line, .page = {PageStepFor(GetFrameWidth(), line.x), PageStepFor(GetFrameHeight(), line.y)}};
 }
 
 void CScrollPane::SetImageRectAt(const CRect& image, CPoint anchor, double xFraction, double yFraction,

@@ -45,6 +45,7 @@ public:
     bool DoScrollDelta(const InputEvent& event, CPoint delta) override;
 
 protected:
+    ScrollSteps GetStepsForLine(CPoint line) const;
     // Has the last word on how far a turn of the wheel scrolls. Only the part along the axis counts.
     virtual CPoint AdjustWheelDelta(CPoint delta, CAxis, int32_t /*steps*/, KeyModifiers) const { return delta; }
 

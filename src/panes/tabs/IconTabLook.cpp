@@ -89,7 +89,8 @@ void CIconTabLook::DrawTab(CSystemPort& port, const TabStrip& strip, const CTabb
         DrawOnFace(port, tools.GetIconTabFillTopFrontImage(), tab.GetTabRect().Outset(kFrontPatchOutsets));
 
     const CRect box = tab.GetTabRect().Inset(kBoxInsets);
-    port.DrawImage(tools.GetIconTabBoxImageSet().GetImageFor(strip.enabled, strip.active, front || pressed, false), box);
+    port.DrawImage(tools.GetIconTabBoxImageSet().GetImageFor(strip.enabled, strip.active, front || pressed, false),
+                   box);
     port.DrawImageAligned(tab.GetIcon().GetImageFor(strip.enabled, strip.active, pressed, &tab == strip.hot),
                           box.Center(), kCentered);
 }
