@@ -145,7 +145,7 @@ void CTip::ProvideText(NMTTDISPINFOW& request)
 {
     // The tooltip reads it after this has returned.
     static std::wstring text;
-    text = sCurrentTip ? sCurrentTip->mView.GetTipText(*sCurrentTip).ToStdWString() : L"";
+    text = sCurrentTip ? sCurrentTip->mView.GetTipText(*sCurrentTip).ToStdWString() : std::wstring();
     if (text.empty())
         return;
     request.lpszText = text.data();
