@@ -8,6 +8,14 @@
 #include "panes/tabs/SwitchPopup.h"
 #include "panes/tabs/TabPanels.h"
 #include "panes/tabs/TabbedFrame.h"
+
+#include "panes/hosting/MDIFrame.h"
+#include "panes/hosting/MDIPane.h"
+#include "panes/hosting/SystemPane.h"
+#include "panes/scrolling/CustomScrollbar.h"
+#include "panes/scrolling/Scroller.h"
+#include "panes/scrolling/Sheet.h"
+#include "panes/sizebars/SizeBar.h"
 #include "panes/zooming/ZoomPane.h"
 #include "views/building/Builders.h"
 
@@ -34,6 +42,14 @@ void RegisterPaneBuilders()
     RegisterBuilder<CCustomScrollbar>("CCustomScrollbar");
     RegisterBuilder<CScalePane>("CScalePane");
     RegisterBuilder<CZoomPane>("CZoomPane");
+
+    RegisterBuilder<CSizeBar>("CSizeBar");
+    RegisterBuilder<CVerticalSizeBar>("CVerticalSizeBar");
+    RegisterBuilder<CHorizontalSizeBar>("CHorizontalSizeBar");
+
+    RegisterBuilder<CSystemPane>("CSystemPane");
+    RegisterBuilder<CMDIPane>("CMDIPane");
+    RegisterBuilder<CMDIFrame>("CMDIFrame");
 }
 
 } // namespace Orvalo
