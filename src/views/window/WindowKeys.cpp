@@ -4,6 +4,7 @@
 #include "runtime/input/KeyboardMessage.h"
 #include "views/tracking/Tracker.h"
 #include "views/tree/Pane.h"
+#include "views/window/MenuKey.h"
 
 #include <algorithm>
 #include <utility>
@@ -65,6 +66,7 @@ LRESULT CWindow::OnSystemKey(const NativeMessage& message)
 
 bool CWindow::PreTranslateKeyMessage(const NativeMessage& message, bool keepCharacters)
 {
+    NoteKeyUse(message);
     const CKeyboardMessage key = TrackRepeats(message);
     if (CTracker* tracker = CTracker::GetCurrent())
         return OfferToTracker(*tracker, key);

@@ -4,6 +4,7 @@
 #include "runtime/Clock.h"
 #include "runtime/messages/FrameworkIds.h"
 #include "views/popups/Tip.h"
+#include "views/window/MenuKey.h"
 
 #include <algorithm>
 #include <utility>
@@ -56,6 +57,7 @@ LRESULT CWindow::WindowProc(const NativeMessage& message)
     case WM_SETFOCUS:         return OnSetFocus(message);
     case WM_CANCELMODE:       return OnCancelMode(message);
     case WM_CLOSE:            return OnCloseRequest();
+    case WM_SYSCOMMAND:       return IsUnwantedMenuRequest(message) ? 0 : CallDefaultWindowProc(message);
 
     case WM_PAINT:            return OnPaint();
     case WM_UPDATEUISTATE:    return OnUpdateUIState(message);

@@ -5,6 +5,7 @@
 #include "runtime/Clock.h"
 #include "runtime/messages/FrameworkIds.h"
 #include "views/tracking/Tracker.h"
+#include "views/window/MenuKey.h"
 
 namespace Orvalo {
 namespace {
@@ -61,6 +62,7 @@ LRESULT CWindow::OnButtonDown(const NativeMessage& message, CObjID button)
 {
     if (!button)
         return CallDefaultWindowProc(message);
+    NoteMouseUse();
     const MouseEvent event{EventAt(PointOf(message)), button, Ids::kMouseDown};
     CTracker* tracker = CTracker::GetCurrent();
     if (!tracker)
@@ -96,6 +98,7 @@ void CWindow::DispatchButton(MouseEvent event, void (CView::*dispatch)(const Mou
 
 LRESULT CWindow::OnMouseWheel(const NativeMessage& message)
 {
+    NoteMouseUse();
     const WORD keys = GET_KEYSTATE_WPARAM(message.wParam);
     const UINT lines = GetWheelLines();
     const bool byPage = lines == WHEEL_PAGESCROLL || (keys & MK_CONTROL);
