@@ -31,7 +31,10 @@ std::vector<HWND> ListVisibleWindows(HWND parent, const wchar_t* className)
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
         return TRUE;
     };
-    ::EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&windows));
+    if (parent)
+        ::EnumChildWindows(parent, collect, reinterpret_cast<LPARAM>(&windows));
+    else
+        ::EnumWindows(collect, reinterpret_cast<LPARAM>(&windows));
     std::erase_if(windows, [&](HWND window) { return !::IsWindowVisible(window) || !IsOfClass(window, className); });
     return windows;
 }
