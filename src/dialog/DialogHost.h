@@ -9,7 +9,8 @@
 
 namespace Orvalo {
 class CProcess;
-}
+class CToolSet;
+} // namespace Orvalo
 
 namespace Project {
 
@@ -28,6 +29,7 @@ public:
     // Null while none is running.
     virtual PDialogWindow* GetDialog() const = 0;
     virtual PImageHub& GetImageHub() = 0;
+    virtual Orvalo::CToolSet& GetToolSet() = 0;
 
     // They are saved with the preferences, however the dialog ends.
     virtual void SetDialogFlags(Orvalo::Flags<DialogFlag> flags) = 0;

@@ -8,8 +8,10 @@
 #include "runtime/Rounding.h"
 #include "runtime/ScopeGuard.h"
 #include "runtime/errors/Reporter.h"
+#include "runtime/messages/FrameworkIds.h"
 #include "views/building/ViewBuilders.h"
 #include "views/desktop/WindowSystem.h"
+#include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
 
@@ -30,6 +32,13 @@ PImageHub& PPlugin::GetImageHub()
     if (!mImageHub)
         mImageHub = std::make_unique<PImageHub>(*this);
     return *mImageHub;
+}
+
+CToolSet& PPlugin::GetToolSet()
+{
+    if (!mToolSet)
+        mToolSet = std::make_unique<CToolSet>(Ids::kDefaultToolSet);
+    return *mToolSet;
 }
 
 std::optional<MemorySplit> PPlugin::SplitMemory(uint32_t total) const
@@ -118,6 +127,9 @@ bool PPlugin::RunInteractively(bool isPlayback)
 
 bool PPlugin::RunDialog()
 {
+    // The layout's tool buttons look for the set by its id.
+    GetToolSet();
+
     std::unique_ptr<PDialogWindow> dialog;
     Open();
     const ScopeGuard close([this] {
