@@ -1,6 +1,7 @@
 #include "dialog/DialogBuilders.h"
 
 #include "dialog/Dialog.h"
+#include "dialog/profiles/LensProfileList.h"
 #include "panes/PaneBuilders.h"
 #include "views/building/Builders.h"
 
@@ -35,6 +36,7 @@ void RegisterDialogBuilders()
     RegisterPaneBuilders();
 
     PDialog::GetBuilder();
+    RegisterBuilder<PLensProfileList>("PLensProfileList");
 }
 
 } // namespace Project

@@ -21,6 +21,7 @@ public:
     const std::string& GetCameraDisplayName() const { return mCameraDisplayName; }
     const std::string& GetLensDisplayName() const { return mLensDisplayName; }
     bool IsRaw() const { return mRaw; }
+    // The host sets this flag for a profile that suits the camera: it is the others that are listed with a warning.
     bool HasAlert() const { return mAlert; }
     bool IsLocal() const { return mLocal; }
     uint32_t GetRating() const { return mRating; } // 0 to 3 stars
@@ -29,6 +30,7 @@ public:
     void SetLocal(bool local) { mLocal = local; }
     void SetRating(uint32_t rating) { mRating = rating; }
 
+    friend bool operator==(const TLensRepresent&, const TLensRepresent&) = default;
     // By the texts, then the better rating, then the larger sensor. It tells duplicates among search results.
     static bool IsLess(const TLensRepresent& a, const TLensRepresent& b);
     // Whether a suits the image better than b. Without an image, this is IsLess.

@@ -14,9 +14,10 @@ public:
     static constexpr uint32_t kPromptItem = 1;
     static constexpr uint32_t kAllItem = 2;
 
-    static PNameChoice WithAll() { return PNameChoice(4); }
-    static PNameChoice WithoutAll() { return PNameChoice(3); }
+    static PNameChoice WithAll() { return PNameChoice(true); }
+    static PNameChoice WithoutAll() { return PNameChoice(false); }
 
+    bool HasAll() const { return mHasAll; }
     const std::vector<std::string>& GetNames() const { return mNames; }
     // Back at the prompt.
     void SetNames(std::vector<std::string> names)
@@ -29,22 +30,25 @@ public:
     void SetItem(uint32_t item) { mItem = item; }
 
     bool IsAtPrompt() const { return mItem == kPromptItem; }
-    bool IsAtName() const { return mItem >= mFirstNameItem && mItem - mFirstNameItem < mNames.size(); }
+    bool IsAtName() const { return mItem >= GetFirstNameItem() && mItem - GetFirstNameItem() < mNames.size(); }
     // Empty at any other item.
-    std::string GetName() const { return IsAtName() ? mNames[mItem - mFirstNameItem] : ""; }
+    std::string GetName() const { return IsAtName() ? mNames[mItem - GetFirstNameItem()] : ""; }
 
     // A name that is not listed changes nothing.
     void ChooseName(const std::string& name)
     {
         if (const auto listed = std::ranges::find(mNames, name); listed != mNames.end())
-            mItem = mFirstNameItem + static_cast<uint32_t>(listed - mNames.begin());
+            mItem = GetFirstNameItem() + static_cast<uint32_t>(listed - mNames.begin());
     }
 
 private:
-    explicit PNameChoice(uint32_t firstNameItem) : mFirstNameItem(firstNameItem) {}
+    explicit PNameChoice(bool hasAll) : mHasAll(hasAll) {}
+
+    // The one after the separator.
+    uint32_t GetFirstNameItem() const { return (mHasAll ? kAllItem : kPromptItem) + 2; }
 
     std::vector<std::string> mNames;
-    uint32_t mFirstNameItem;
+    bool mHasAll;
     uint32_t mItem = kPromptItem;
 };
 

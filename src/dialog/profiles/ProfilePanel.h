@@ -54,6 +54,7 @@ private:
     static std::span<const NamePopup> GetNamePopups();
     static const Command* FindCommand(Orvalo::CObjID id);
 
+    void FillNamePopups();
     void FillProfileList();
     bool OnNameChosen(const NamePopup& popup, const Orvalo::CValueMessage& message);
     bool OnProfileSelected(const Orvalo::CValueMessage& message);
