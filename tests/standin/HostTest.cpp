@@ -1,9 +1,9 @@
 // The tests of the plug-in believe what the host reports, so here it serves filters that are known to misbehave.
 #include "standin/Host.h"
-#include "standin/Text.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLenses.h"
 #include "support/TestPictures.h"
+#include "support/driver/Driver.h"
 #include "tavenir/LensProfileSuite.h"
 
 #include "runtime/UniqueHandle.h"
@@ -17,7 +17,6 @@ using namespace StandIn;
 using namespace Tavenir;
 using namespace Testing;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 template <typename Suite>
@@ -124,6 +123,21 @@ TEST(StandInHost, DrawsPixelsOverACheckerboardThatKeepsItsPhase)
     EXPECT_EQ(::GetPixel(context.get(), 1, 1), RGB(255, 128, 0));
     EXPECT_EQ(::GetPixel(context.get(), 2, 1), RGB(255, 255, 255));
     EXPECT_EQ(::GetPixel(context.get(), 3, 1), RGB(204, 204, 204));
+}
+
+TEST(StandInHost, LetsTheUserPickAColourOrCancel)
+{
+    Host host;
+    const auto pickGrey = [&](int button) {
+        TavenirColorPickerRecord picker = {
+            .sourceSpace = ColorSpace::kGray, .resultSpace = ColorSpace::kGray, .components = {90}};
+        Error result = kFailed;
+        Driver().Play([&] { result = host.Record().colorServices(&picker); },
+                      [&](Driver& user) { ::PostMessageW(user.WaitForWindowOfClass("#32770"), WM_COMMAND, button, 0); });
+        return result == kNoError ? std::optional(picker.components[0]) : std::nullopt;
+    };
+    EXPECT_EQ(pickGrey(IDOK), 90);
+    EXPECT_EQ(pickGrey(IDCANCEL), std::nullopt);
 }
 
 class StandInProfiles : public testing::Test {
