@@ -132,8 +132,9 @@ TEST(StandInHost, LetsTheUserPickAColourOrCancel)
         TavenirColorPickerRecord picker = {
             .sourceSpace = ColorSpace::kGray, .resultSpace = ColorSpace::kGray, .components = {90}};
         Error result = kFailed;
-        Driver().Play([&] { result = host.Record().colorServices(&picker); },
-                      [&](Driver& user) { ::PostMessageW(user.WaitForWindowOfClass("#32770"), WM_COMMAND, button, 0); });
+        Driver().Play(
+            [&] { result = host.Record().colorServices(&picker); },
+            [&](Driver& user) { ::PostMessageW(user.WaitForWindowOfClass("#32770"), WM_COMMAND, button, 0); });
         return result == kNoError ? std::optional(picker.components[0]) : std::nullopt;
     };
     EXPECT_EQ(pickGrey(IDOK), 90);
