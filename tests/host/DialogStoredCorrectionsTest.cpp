@@ -197,6 +197,14 @@ protected:
         return std::string(mUserData.PathOf(CString("Corvane/Aplanis/1.0/Settings/") + name).GetUtf8Bytes());
     }
 
+    static void Rotate(User& user, float angle)
+    {
+        user.InDialog([&](PDialog& dialog) {
+            dialog.GetSettings().rotationAngle = angle;
+            dialog.ShowChangedSettings();
+        });
+    }
+
     TemporaryFolder mUserData;
     TemporaryFolder mProfiles;
     AlertRecorder mAlerts;
@@ -234,19 +242,13 @@ TEST_F(DialogStoredCorrections, ThePopupsNarrowTheListAndAChosenRowIsApplied)
 
 TEST_F(DialogStoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
 {
-    const auto rotate = [](User& user, float angle) {
-        user.InDialog([&](PDialog& dialog) {
-            dialog.GetSettings().rotationAngle = angle;
-            dialog.ShowChangedSettings();
-        });
-    };
     const std::string elsewhere(mProfiles.PathOf("Elsewhere.qvs").GetUtf8Bytes());
     Run([&](User& user) {
         user.ShowTab("Aplanis/SettingPanel/Case/Custom");
         EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
                     ElementsAre("(Lens Default)", "Previous Correction", "Custom", "*Default Correction"));
 
-        rotate(user, 3);
+        Rotate(user, 3);
         user.ChooseFromFlyout(Ids::kSettingsFlyout, "Save Settings...");
         user.driver().AnswerFileDialog(SettingsFile("Wide.qvs"));
         user.driver().Settle();
@@ -262,7 +264,7 @@ TEST_F(DialogStoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
 
         // A damaged file changes nothing, and says so.
         mUserData.Write("Corvane/Aplanis/1.0/Settings/Cut.qvs", "\x16\0\0\0");
-        rotate(user, 1);
+        Rotate(user, 1);
         user.ChooseFromFlyout(Ids::kSettingsFlyout, "Save Settings...");
         user.driver().AnswerFileDialog(elsewhere);
         user.driver().Settle();
@@ -289,6 +291,47 @@ TEST_F(DialogStoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
         user.Close(Ids::kCancelButton);
     });
     EXPECT_FALSE(mUserData.File("Corvane/Aplanis/1.0/Settings/Wide.qvs").Exists());
+}
+
+TEST_F(DialogStoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
+{
+    const std::vector<std::string> kWithout = {"(Lens Default)", "Previous Correction", "Custom",
+                                               "*Default Correction"};
+    Run([&](User& user) {
+        user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.InDialog([](PDialog& dialog) {
+            dialog.GetSettings().distortAmount = 20;
+            dialog.ShowChangedSettings();
+        });
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Set Lens Default");
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
+                    ElementsAre("*Lens Default", "Previous Correction", "Custom", "Default Correction"));
+        user.Close(Ids::kCancelButton);
+    });
+    Run([&](User& user) {
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup)[0], "*Lens Default");
+        EXPECT_EQ(user.Settings().distortAmount, 20);
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp"));
+        user.KeepScreenshot("lens-default");
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Delete Lens Default");
+        EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
+        EXPECT_EQ(user.Settings().distortAmount, 0);
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+        user.Close(Ids::kCancelButton);
+    });
+
+    // Where the database should be, there is a folder.
+    const CString database = "Corvane/Aplanis/1.0/EXIFDataBase/LocalAplanis.qvd";
+    mUserData.File(database).Delete();
+    mUserData.Write(database + "/in-the-way", "");
+    Run([&](User& user) {
+        EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
+        user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Set Lens Default");
+        EXPECT_EQ(user.driver().AnswerAlert().title, "Error");
+        EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
+        user.Close(Ids::kCancelButton);
+    });
 }
 
 } // namespace
