@@ -1,6 +1,7 @@
 // The correction dialog as the plug-in runs it in the stand-in host, worked with the real mouse and keyboard: the
 // choice of a profile, settings files and lens defaults.
 #include "controls/choice/RadioPopup.h"
+#include "controls/native/PushButton.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogBuilders.h"
 #include "dialog/DialogIds.h"
@@ -330,6 +331,60 @@ TEST_F(DialogStoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDelete
         user.ChooseFromFlyout(Ids::kSettingsFlyout, "Set Lens Default");
         EXPECT_EQ(user.driver().AnswerAlert().title, "Error");
         EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
+        user.Close(Ids::kCancelButton);
+    });
+}
+
+TEST_F(DialogStoredCorrections, TheDefaultCorrectionKeepsTheWayOfWorkingAndAltCancelAlsoSearchesAgain)
+{
+    const auto searchOptions = [](User& user) {
+        user.Click(Ids::kSearchFlyout);
+        std::vector<MenuEntry> entries = user.driver().ReadMenu();
+        user.driver().DismissMenus();
+        return entries;
+    };
+    Run([&](User& user) {
+        user.ChooseFromFlyout(Ids::kSearchFlyout, "Prefer Raw Profiles");
+        EXPECT_THAT(searchOptions(user), ElementsAre(MenuEntry{"Match Image Sensor Size", true, true},
+                                                     MenuEntry{"Prefer Raw Profiles", true, true}));
+        user.ChooseItem(Ids::kLensPopup, 5);
+        user.InDialog([](PDialog& dialog) {
+            PCorrectionSettings& settings = dialog.GetSettings();
+            settings.distortAmount = 30;
+            settings.rotationAngle = 4;
+            settings.autoScale = false;
+            settings.fillType = FillType::kWhite;
+            settings.gridSize = 20;
+            dialog.GetHost().SetDialogFlags({});
+            dialog.ShowChangedSettings();
+        });
+
+        user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kCustom);
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kDefaultCorrection);
+        PCorrectionSettings settings = user.Settings();
+        EXPECT_EQ(std::tie(settings.distortAmount, settings.rotationAngle), std::tuple(0, 0));
+        EXPECT_EQ(std::tie(settings.autoScale, settings.fillType, settings.gridSize),
+                  std::tuple(false, FillType::kWhite, 20));
+        EXPECT_EQ(FileNameOf(settings.profilePath), "tele.qvp");
+        EXPECT_FALSE(settings.preferRawProfiles);
+        EXPECT_TRUE(
+            user.InDialog([](PDialog& dialog) { return dialog.GetHost().GetDialogFlags().Has(DialogFlag::kPreview); }));
+
+        // On the UI thread.
+        const auto cancelTitle = [] {
+            return PDialog::GetRunning()->FindDescendant<CPushButton>(Ids::kCancelButton)->GetTitle();
+        };
+        user.driver().Hold(kAlt);
+        user.driver().WaitUntil([&] { return cancelTitle() == "Reset"; }, "Reset");
+        user.Click(Ids::kCancelButton);
+        user.driver().Hold({});
+        user.driver().WaitUntil([&] { return cancelTitle() == "Cancel"; }, "Cancel");
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+        EXPECT_EQ(user.Settings().fillType, FillType::kWhite);
+        user.ShowTab("Aplanis/SettingPanel/Case/AutoCorrection");
+        EXPECT_THAT(searchOptions(user), ElementsAre(MenuEntry{"Match Image Sensor Size", true, true},
+                                                     MenuEntry{"Prefer Raw Profiles", true, false}));
         user.Close(Ids::kCancelButton);
     });
 }
