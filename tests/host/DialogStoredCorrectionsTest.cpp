@@ -1,6 +1,7 @@
 // The correction dialog as the plug-in runs it in the stand-in host, worked with the real mouse and keyboard: the
 // choice of a profile, settings files and lens defaults.
 #include "controls/choice/RadioPopup.h"
+#include "controls/labels/StaticText.h"
 #include "controls/native/PushButton.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogBuilders.h"
@@ -16,6 +17,8 @@
 #include "support/driver/Driver.h"
 #include "support/driver/NativeWindows.h"
 #include "support/driver/Screenshot.h"
+#include "support/online/ProfileService.h"
+#include "support/online/WebClientScope.h"
 #include "views/desktop/WindowSystem.h"
 
 namespace {
@@ -168,11 +171,13 @@ protected:
     }
 
     // Runs the dialog while the script works it; the script closes it.
-    StandIn::Outcome Run(const std::function<void(User&)>& script)
+    StandIn::Outcome Run(const std::function<void(User&)>& script, std::map<std::string, std::string> texts = {})
     {
-        Hosted<UserDataPlugin> plugin(
-            {.playing = false, .xmpPacket = MetadataText(40), .profileFolders = {mProfiles.PathOf("").ToStdWString()}},
-            {160, 120, {}}, mUserData);
+        Hosted<UserDataPlugin> plugin({.playing = false,
+                                       .xmpPacket = MetadataText(40),
+                                       .profileFolders = {mProfiles.PathOf("").ToStdWString()},
+                                       .texts = std::move(texts)},
+                                      {160, 120, {}}, mUserData);
         plugin->DoParameters(&plugin.Record(), nullptr);
         std::optional<Tavenir::Error> result;
         Driver().Play([&] { result = plugin->DoStart(&plugin.Record(), nullptr); },
@@ -387,6 +392,51 @@ TEST_F(DialogStoredCorrections, TheDefaultCorrectionKeepsTheWayOfWorkingAndAltCa
                                                      MenuEntry{"Prefer Raw Profiles", true, false}));
         user.Close(Ids::kCancelButton);
     });
+}
+
+TEST_F(DialogStoredCorrections, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
+{
+    // Of the image's make and lens, as the service lists them.
+    const auto key = [](const std::string& asset) {
+        return std::pair("X::Other::Wide zoom::::::1::1::::::::2.5::", "Corvane::M::20-60mm::" + asset);
+    };
+    LoopbackServer server(
+        ProfileService{.keys = {key("wide"), key("own")}, .assets = {{"wide", ProfileText({{.geometry = {-0.2}}})}}});
+    const WebClientScope client(server);
+    // On the UI thread: the line below Search Online, with "!" for the warning icon.
+    const auto resultLine = [] {
+        PDialog& dialog = *PDialog::GetRunning();
+        const auto& label = *dialog.FindDescendant<CStaticText>(Ids::kSearchResultLabel);
+        const bool warns = dialog.FindDescendantById(Ids::kSearchWarningIcon)->IsShown();
+        return label.IsShown() ? (warns ? "!" : "") + std::string(label.GetText().GetUtf8Bytes()) : "";
+    };
+
+    Run(
+        [&](User& user) {
+            user.Click(Ids::kSearchButton);
+            user.driver().Settle();
+            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "1 online profile found");
+            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp", "wide"));
+
+            user.ClickRow(2);
+            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "");
+            EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide"));
+            EXPECT_EQ(user.Settings().profilePath, "wide");
+            user.KeepScreenshot("online-profile");
+
+            user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
+            EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide.qvp"));
+            EXPECT_EQ(FileNameOf(user.Settings().profilePath), "wide.qvp");
+
+            server.Stop();
+            user.Click(Ids::kSearchButton);
+            user.driver().Settle();
+            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "!Connection Timeout");
+            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+            user.Close(Ids::kCancelButton);
+        },
+        std::map<std::string, std::string>{{"$$$/private/Aplanis/TVDotComServer", server.Address()}});
+    EXPECT_TRUE(mUserData.File("Corvane/Develo/LensProfiles/1.0/Downloaded/wide.qvp").Exists());
 }
 
 } // namespace
