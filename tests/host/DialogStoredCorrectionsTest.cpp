@@ -171,13 +171,13 @@ protected:
     }
 
     // Runs the dialog while the script works it; the script closes it.
-    StandIn::Outcome Run(const std::function<void(User&)>& script, std::map<std::string, std::string> texts = {})
+    // The options need not name the picture's metadata or the profiles.
+    StandIn::Outcome Run(const std::function<void(User&)>& script, StandIn::RunOptions options = {})
     {
-        Hosted<UserDataPlugin> plugin({.playing = false,
-                                       .xmpPacket = MetadataText(40),
-                                       .profileFolders = {mProfiles.PathOf("").ToStdWString()},
-                                       .texts = std::move(texts)},
-                                      {160, 120, {}}, mUserData);
+        options.playing = false;
+        options.xmpPacket = MetadataText(40);
+        options.profileFolders = {mProfiles.PathOf("").ToStdWString()};
+        Hosted<UserDataPlugin> plugin(std::move(options), {160, 120, {}}, mUserData);
         plugin->DoParameters(&plugin.Record(), nullptr);
         std::optional<Tavenir::Error> result;
         Driver().Play([&] { result = plugin->DoStart(&plugin.Record(), nullptr); },
@@ -294,6 +294,11 @@ TEST_F(DialogStoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
         EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
                     ElementsAre("(Lens Default)", "Previous Correction", "Custom", "*Default Correction", "-", "Cut"));
         EXPECT_EQ(user.Settings().rotationAngle, 0);
+
+        // Nothing was accepted before, so there is no profile to look for, and nobody is told that it is missing.
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kPreviousCorrection);
+        EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp"));
+        EXPECT_EQ(user.Settings().profilePath, "");
         user.Close(Ids::kCancelButton);
     });
     EXPECT_FALSE(mUserData.File("Corvane/Aplanis/1.0/Settings/Wide.qvs").Exists());
@@ -403,6 +408,7 @@ TEST_F(DialogStoredCorrections, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCan
     LoopbackServer server(
         ProfileService{.keys = {key("wide"), key("own")}, .assets = {{"wide", ProfileText({{.geometry = {-0.2}}})}}});
     const WebClientScope client(server);
+    std::vector<std::string> pages;
     // On the UI thread: the line below Search Online, with "!" for the warning icon.
     const auto resultLine = [] {
         PDialog& dialog = *PDialog::GetRunning();
@@ -428,6 +434,7 @@ TEST_F(DialogStoredCorrections, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCan
             EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide.qvp"));
             EXPECT_EQ(FileNameOf(user.Settings().profilePath), "wide.qvp");
 
+            user.ChooseFromFlyout(Ids::kProfileFlyout, "Browse Corvane\u00AE Calibrix Online...");
             server.Stop();
             user.Click(Ids::kSearchButton);
             user.driver().Settle();
@@ -435,7 +442,9 @@ TEST_F(DialogStoredCorrections, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCan
             EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
             user.Close(Ids::kCancelButton);
         },
-        std::map<std::string, std::string>{{"$$$/private/Aplanis/TVDotComServer", server.Address()}});
+        {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}},
+         .onWebPage = [&](const std::string& address) { pages.push_back(address); }});
+    EXPECT_THAT(pages, ElementsAre("https://www.corvane.example/calibrix"));
     EXPECT_TRUE(mUserData.File("Corvane/Develo/LensProfiles/1.0/Downloaded/wide.qvp").Exists());
 }
 
