@@ -1,16 +1,42 @@
 // The correction dialog, worked with real input through the built DLL.
 #include "end_to_end/fixture/FilterTest.h"
+#include "standin/DescriptorText.h"
 #include "standin/files/PictureFile.h"
 #include "support/driver/NativeWindows.h"
 #include "support/driver/Screenshot.h"
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 namespace Testing {
 namespace {
 
-// Native children of the dialog, in the order of the layout.
+std::string ReadText(const std::filesystem::path& file)
+{
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+std::string WithoutMnemonic(std::string text)
+{
+    std::erase(text, '&');
+    return text;
+}
+
+// The descriptor's values, as "LnRa" to "3.5".
+std::map<std::string, std::string> ValuesOf(const StandIn::Descriptor& descriptor)
+{
+    std::map<std::string, std::string> values;
+    std::istringstream lines(StandIn::FormatRecording(descriptor));
+    for (std::string line; std::getline(lines, line);) {
+        const auto [key, value] = StandIn::SplitAssignment(line);
+        values.emplace(key, value);
+    }
+    return values;
+}
+
+// Native children of the dialog that show, in the order of the layout.
 std::vector<HWND> ChildrenOf(HWND window, std::string_view className)
 {
     std::vector<HWND> children;
@@ -24,16 +50,15 @@ std::vector<HWND> ChildrenOf(HWND window, std::string_view className)
 HWND ButtonOf(HWND window, std::string_view text)
 {
     for (const HWND button : ChildrenOf(window, "Button")) {
-        if (TextOf(button) == text)
+        if (WithoutMnemonic(TextOf(button)) == text)
             return button;
     }
     throw std::runtime_error("no button " + std::string(text));
 }
 
-std::string ReadText(const std::filesystem::path& file)
+bool IsChecked(HWND button)
 {
-    std::ifstream stream(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
+    return ::SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 // Whatever its zoom.
@@ -66,10 +91,92 @@ class Dialog : public FilterTest {
 protected:
     Dialog() { mOptions.xmpPacket = MetadataText(24); }
 
-    HWND Open(Driver& user, std::string_view title = "Aplanis (100%)") { return user.WaitForWindow(title); }
+    // The manual fields of the Custom tab, top to bottom: distortion, the three fringes, vignette amount and midpoint,
+    // the two perspectives, the angle and the scale.
+    enum Field {
+        kDistortion,
+        kRedCyan,
+        kGreenMagenta,
+        kBlueYellow,
+        kVignette,
+        kMidpoint,
+        kVertical,
+        kHorizontal,
+        kAngle,
+        kScale,
+        kFieldCount
+    };
 
-    // The tab strip lies below the OK button, towards the right.
     static CPoint CustomTabOf(HWND window) { return CenterOf(ButtonOf(window, "OK")) + CPoint{-30, 64}; }
+    static CPoint AutoTabOf(HWND window) { return CustomTabOf(window) - CPoint{80, 0}; }
+
+    static std::vector<HWND> CustomFieldsOf(HWND window)
+    {
+        const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
+        std::vector<HWND> fields;
+        for (const HWND field : ChildrenOf(window, "Edit")) {
+            if (BoundsOf(field).left > rightColumn)
+                fields.push_back(field);
+        }
+        std::ranges::sort(fields, {}, [](HWND field) { return BoundsOf(field).top; });
+        return fields;
+    }
+
+    // Enter commits the number and leaves the dialog open.
+    static void TypeInto(Driver& user, HWND field, std::string_view text)
+    {
+        user.Click(CenterOf(field));
+        user.Press(VK_HOME);
+        user.Press(VK_END, kShift);
+        user.Type(text);
+        user.Press(VK_RETURN);
+    }
+
+    // The preview, as it shows once the pipeline has nothing left to do.
+    static Screenshot PreviewOf(Driver& user, HWND window)
+    {
+        const CRect client = ClientBoundsOf(window);
+        const CRect ok = BoundsOf(ButtonOf(window, "OK"));
+        const CRect preview{client.left + 40, client.top + 60, ok.left - 40, client.bottom - 100};
+        std::optional<Screenshot> last;
+        user.WaitUntil(
+            [&] {
+                Screenshot now = Screenshot::OfClient(window).Cropped(preview.Offset(-client.TopLeft()));
+                const bool steady = last == now;
+                last = std::move(now);
+                return steady;
+            },
+            "a steady preview");
+        return *last;
+    }
+
+    // The image's top-left on the screen, inside the black line that the preview draws around it.
+    static CPoint ImageOriginOf(Driver& user, HWND window)
+    {
+        const Screenshot shot = user.OnUi([&] { return Screenshot::OfClient(window); });
+        const CRect client = ClientBoundsOf(window);
+        const int32_t middleY = client.Height() / 2;
+        const int32_t middleX = (BoundsOf(ButtonOf(window, "OK")).left - client.left) / 2;
+        int32_t x = 40;
+        while (shot.At({x, middleY}) != 0)
+            ++x;
+        int32_t y = 60;
+        while (shot.At({middleX, y}) != 0)
+            ++y;
+        return client.TopLeft() + CPoint{x + 1, y + 1};
+    }
+
+    // Runs the dialog, and then the filter silently with the descriptor that the dialog returned.
+    void ExpectReplayGivesTheSame(const Picture& picture, const Outcome& asked)
+    {
+        ASSERT_EQ(asked.result, Tavenir::kNoError);
+        ASSERT_TRUE(asked.descriptor);
+        mOptions.descriptor = *asked.descriptor;
+        const Outcome replayed = Filter(picture);
+        ASSERT_EQ(replayed.result, Tavenir::kNoError);
+        EXPECT_TRUE(replayed.picture == asked.picture);
+        EXPECT_FALSE(asked.picture == picture);
+    }
 };
 
 TEST_F(Dialog, OpensOnTheSampleAndKeepsToItsLaidOutSize)
@@ -89,7 +196,7 @@ TEST_F(Dialog, OpensOnTheSampleAndKeepsToItsLaidOutSize)
         EXPECT_GT(smallest.x, 600);
         EXPECT_GT(smallest.y, 400);
         SaveShot(user, window, "custom-small");
-        user.Click(CustomTabOf(window) - CPoint{60, 0});
+        user.Click(AutoTabOf(window));
         SaveShot(user, window, "auto-small");
         user.Press(VK_ESCAPE);
         user.WaitUntilGone(window);
@@ -98,17 +205,134 @@ TEST_F(Dialog, OpensOnTheSampleAndKeepsToItsLaidOutSize)
     EXPECT_TRUE(outcome.writtenTiles.empty());
 }
 
-TEST_F(Dialog, OkGivesThePixelsOfASilentRun)
+TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
 {
     Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
     const Picture picture = Waves(240, 160);
+    const std::pair<Field, const char*> typed[] = {
+        {kDistortion, "12.5"}, {kRedCyan, "-20"},  {kGreenMagenta, "15"}, {kBlueYellow, "30"}, {kVignette, "40"},
+        {kMidpoint, "30"},     {kVertical, "-10"}, {kHorizontal, "6"},    {kAngle, "3.5"},     {kScale, "110"},
+    };
     const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
-        const HWND window = Open(user);
+        const HWND window = WaitForDialog(user);
+        Screenshot before = PreviewOf(user, window);
+        const auto expectChanged = [&](const std::string& what) {
+            Screenshot after = PreviewOf(user, window);
+            EXPECT_FALSE(after == before) << what;
+            before = std::move(after);
+        };
+
+        const HWND autoScale = ButtonOf(window, "Auto Scale Image");
+        user.Click(CenterOf(autoScale));
+        EXPECT_FALSE(IsChecked(autoScale));
+
+        user.Click(CustomTabOf(window));
+        const std::vector<HWND> fields = CustomFieldsOf(window);
+        ASSERT_EQ(fields.size(), kFieldCount);
+        for (const auto& [field, text] : typed) {
+            TypeInto(user, fields[field], text);
+            expectChanged(text);
+        }
+        EXPECT_EQ(TextOf(fields[kDistortion]), "+12.50");
+
         user.Press(VK_RETURN);
         user.WaitUntilGone(window);
     });
-    ASSERT_EQ(asked.result, Tavenir::kNoError);
-    ASSERT_TRUE(asked.descriptor);
+    ExpectReplayGivesTheSame(picture, asked);
+
+    const auto values = ValuesOf(*asked.descriptor);
+    const std::pair<const char*, const char*> expected[] = {
+        {"LnAs", "0"},  {"LnIa", "12.5"}, {"LnRc", "-20"}, {"LnGm", "15"},  {"LnBy", "30"},  {"LnSb", "40"},
+        {"LnSt", "30"}, {"LnVp", "-10"},  {"LnHp", "6"},   {"LnRa", "3.5"}, {"LnSi", "110"},
+    };
+    for (const auto& [key, value] : expected)
+        EXPECT_EQ(values.at(key), value) << key;
+}
+
+TEST_F(Dialog, CancelWritesNothingAndWithAltResets)
+{
+    const Outcome cancelled = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        const HWND scale = CustomFieldsOf(window)[kScale];
+        TypeInto(user, scale, "120");
+
+        const HWND cancel = ButtonOf(window, "Cancel");
+        user.Hold(kAlt);
+        user.WaitUntil([&] { return TextOf(cancel) == "Reset"; }, "Cancel to turn into Reset");
+        user.Click(CenterOf(cancel), kAlt);
+        user.Hold({});
+        user.WaitUntil([&] { return TextOf(cancel) == "Cancel"; }, "Reset to turn back into Cancel");
+        EXPECT_EQ(TextOf(scale), "100");
+        EXPECT_TRUE(::IsWindowVisible(window));
+
+        user.Click(CenterOf(cancel));
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(cancelled.result, 1);
+    EXPECT_TRUE(cancelled.writtenTiles.empty());
+    EXPECT_FALSE(cancelled.descriptor);
+}
+
+TEST_F(Dialog, ZoomsByKeysAndMenusAndShowsTheZoomInItsTitle)
+{
+    const Outcome outcome = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = user.WaitForWindow("Aplanis (100%)");
+        user.Press(VK_OEM_MINUS, kCtrl);
+        user.WaitForWindow("Aplanis (66.7%)");
+        user.Press(VK_OEM_PLUS, kCtrl);
+        user.WaitForWindow("Aplanis (100%)");
+
+        user.RightClick(ImageOriginOf(user, window) + CPoint{20, 20});
+        user.ChooseMenuItem("300%");
+        user.WaitForWindow("Aplanis (300%)");
+        user.RightClick(CenterOf(window));
+        user.ChooseMenuItem("Actual Pixels");
+        user.WaitForWindow("Aplanis (100%)");
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(outcome.result, 1);
+}
+
+TEST_F(Dialog, AGreyPictureHasNoFringesToFix)
+{
+    Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
+    const Outcome outcome = FilterInDialog(Waves(240, 160, {1, false, 8}), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        EXPECT_FALSE(::IsWindowEnabled(ButtonOf(window, "Chromatic Aberration")));
+        EXPECT_TRUE(::IsWindowEnabled(ButtonOf(window, "Geometric Distortion")));
+        user.Click(CustomTabOf(window));
+        const std::vector<HWND> fields = CustomFieldsOf(window);
+        for (const Field field : {kRedCyan, kGreenMagenta, kBlueYellow})
+            EXPECT_FALSE(::IsWindowEnabled(fields[field])) << field;
+        for (const Field field : {kDistortion, kVignette, kScale})
+            EXPECT_TRUE(::IsWindowEnabled(fields[field])) << field;
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(outcome.result, 1);
+}
+
+TEST_F(Dialog, OpensAgainLookingTheSameAndLeavesNoWindowBehind)
+{
+    const auto countWindows = [] { return VisibleWindowsOf(::GetCurrentThreadId()).size(); };
+    const size_t windowsBefore = countWindows();
+    std::vector<Screenshot> shots;
+    for (int run = 0; run < 2; ++run) {
+        FilterInDialog(Waves(240, 160), [&](Driver& user) {
+            const HWND window = WaitForDialog(user);
+            shots.push_back(PreviewOf(user, window));
+            shots.push_back(user.OnUi([&] { return Screenshot::OfClient(window); }));
+            SaveShot(user, window, "run" + std::to_string(run));
+            user.Press(VK_ESCAPE);
+            user.WaitUntilGone(window);
+        });
+        EXPECT_EQ(countWindows(), windowsBefore);
+    }
+    ASSERT_EQ(shots.size(), 4);
+    EXPECT_TRUE(shots[0] == shots[2]);
+    EXPECT_TRUE(shots[1] == shots[3]);
 }
 
 } // namespace
