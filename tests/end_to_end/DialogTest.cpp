@@ -335,5 +335,127 @@ TEST_F(Dialog, OpensAgainLookingTheSameAndLeavesNoWindowBehind)
     EXPECT_TRUE(shots[1] == shots[3]);
 }
 
+TEST_F(Dialog, TheStraightenToolTurnsTheImageByTheLinesSlope)
+{
+    const Picture picture = Waves(240, 160);
+    const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Press('A');
+        const CPoint origin = ImageOriginOf(user, window);
+        user.Drag(origin + CPoint{20, 100}, origin + CPoint{220, 65});
+        user.Click(CustomTabOf(window));
+        EXPECT_EQ(TextOf(CustomFieldsOf(window)[kAngle]), "9.93");
+        user.Press(VK_RETURN);
+        user.WaitUntilGone(window);
+    });
+    ExpectReplayGivesTheSame(picture, asked);
+    EXPECT_NEAR(std::stod(ValuesOf(*asked.descriptor).at("LnRa")), 9.9262, 1e-3);
+}
+
+TEST_F(Dialog, TheGridToolShowsAndMovesTheGrid)
+{
+    const Picture picture = Paint(240, 160, kRgb8, [](int, int, int) { return 0.0; });
+    const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const HWND showGrid = ButtonOf(window, "Show Grid");
+        EXPECT_FALSE(IsChecked(showGrid));
+        user.Press('M');
+        EXPECT_TRUE(IsChecked(showGrid));
+
+        const CPoint origin = ImageOriginOf(user, window);
+        user.Drag(origin + CPoint{50, 50}, origin + CPoint{80, 70});
+        PreviewOf(user, window);
+        const Screenshot shot = user.OnUi([&] { return Screenshot::OfClient(window); });
+        const CPoint local = origin - ClientBoundsOf(window).TopLeft();
+        constexpr uint32_t kGridColor = 0x7F7F7F;
+        EXPECT_EQ(shot.At(local + CPoint{30, 5}), kGridColor);
+        EXPECT_EQ(shot.At(local + CPoint{30 + 64, 5}), kGridColor);
+        EXPECT_EQ(shot.At(local + CPoint{5, 20}), kGridColor);
+        EXPECT_EQ(shot.At(local + CPoint{31, 5}), 0);
+
+        user.Click(origin + CPoint{100, 37});
+        user.Press(VK_RETURN);
+        user.WaitUntilGone(window);
+    });
+    ASSERT_EQ(asked.result, Tavenir::kNoError);
+    const auto values = ValuesOf(*asked.descriptor);
+    EXPECT_EQ(values.at("LnIh"), "36");
+    EXPECT_EQ(values.at("LnIv"), "37");
+    EXPECT_EQ(asked.picture, picture); // the grid is never rendered
+}
+
+TEST_F(Dialog, TheDistortionToolKeepsTheGrabbedPointUnderThePointer)
+{
+    Set({"LnAs=0"});
+    const CPoint grabbed{200, 40};
+    const CPoint dropped{208, 36}; // a tenth further from the middle
+    const Picture picture = Paint(240, 160, kRgb8, [&](int x, int y, int) {
+        return std::abs(x - grabbed.x) <= 2 && std::abs(y - grabbed.y) <= 2 ? 1.0 : 0.0;
+    });
+    const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Press('D');
+        const CPoint origin = ImageOriginOf(user, window);
+        user.Drag(origin + grabbed, origin + dropped);
+        user.Press(VK_RETURN);
+        user.WaitUntilGone(window);
+    });
+    ExpectReplayGivesTheSame(picture, asked);
+    EXPECT_GT(asked.picture.Sample(dropped.x, dropped.y, 0), 200);
+    EXPECT_LT(asked.picture.Sample(grabbed.x, grabbed.y, 0), 50);
+}
+
+TEST_F(Dialog, ResizesWithoutTrailsAndComesBackWhereItWas)
+{
+    const CRect placed{60, 40, 60 + 1100, 40 + 800};
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.OnUi([&] {
+            ::SetWindowPos(window, nullptr, placed.left, placed.top, placed.Width(), placed.Height(), SWP_NOZORDER);
+        });
+        PreviewOf(user, window);
+        const Screenshot resized = user.OnUi([&] { return Screenshot::OfClient(window); });
+        user.OnUi([&] { ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); });
+        PreviewOf(user, window);
+        EXPECT_TRUE(user.OnUi([&] { return Screenshot::OfClient(window); }) == resized);
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        EXPECT_EQ(BoundsOf(window), placed);
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+}
+
+// A host that takes its time over every tile that it is given.
+Tavenir::AdvanceStateProc gAdvanceState = nullptr;
+
+Tavenir::Error AdvanceStateSlowly()
+{
+    ::Sleep(20);
+    return gAdvanceState();
+}
+
+TEST_F(Dialog, ALongRenderShowsItsProgressAndCancellingThatKeepsTheDialogOpen)
+{
+    Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
+    mOptions.adjustRecord = [](Tavenir::FilterRecord& record) {
+        gAdvanceState = std::exchange(record.advanceState, &AdvanceStateSlowly);
+    };
+    const Outcome outcome = FilterInDialog(Waves(1500, 1000), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Press(VK_RETURN);
+        const HWND progress = user.WaitForWindow("Progress");
+        user.Click(CenterOf(ButtonOf(progress, "Cancel")));
+        user.WaitUntilGone(progress);
+        EXPECT_TRUE(::IsWindowVisible(window));
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(outcome.result, 1);
+}
+
 } // namespace
 } // namespace Testing
