@@ -429,6 +429,34 @@ TEST_F(Dialog, ResizesWithoutTrailsAndComesBackWhereItWas)
     });
 }
 
+TEST_F(Dialog, PreviousCorrectionBringsBackWhatWasAcceptedLastTime)
+{
+    const Picture picture = Waves(240, 160);
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        TypeInto(user, CustomFieldsOf(window)[kScale], "110");
+        user.Press(VK_RETURN);
+        user.WaitUntilGone(window);
+    });
+    const Outcome again = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        const HWND scale = CustomFieldsOf(window)[kScale];
+        EXPECT_EQ(TextOf(scale), "100");
+        const HWND settings = ChildrenOf(window, "ComboBox").at(0); // the only one of the Custom tab
+        user.Click(CenterOf(settings));
+        user.Press(VK_UP);
+        user.Press(VK_UP);
+        user.Press(VK_RETURN);
+        user.WaitUntil([&] { return TextOf(scale) == "110"; }, "the previous scale");
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    ASSERT_TRUE(again.descriptor);
+    EXPECT_EQ(ValuesOf(*again.descriptor).at("LnSi"), "110");
+}
+
 // A host that takes its time over every tile that it is given.
 Tavenir::AdvanceStateProc gAdvanceState = nullptr;
 
