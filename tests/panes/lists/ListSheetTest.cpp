@@ -314,6 +314,35 @@ TEST_F(ListSheet, SurvivesAContextCommandThatRemovesTheRowsParent)
     EXPECT_EQ(tree->SelectedName(), "notes");
 }
 
+TEST_F(ListSheet, LoadsAndOpensWholeLevels)
+{
+    CListSheetRoot& root = tree->GetRoot();
+    EXPECT_TRUE(root.LoadExpanded());
+    EXPECT_EQ(tree->loads["photos/"], 1);
+    EXPECT_EQ(tree->loads["2025/"], 0);
+    EXPECT_TRUE(root.LoadAll());
+    EXPECT_EQ(tree->loads["2025/"], 1);
+    EXPECT_FALSE(root.LoadAll());
+
+    tree->SetChildrenExpanded(root, true);
+    EXPECT_TRUE(tree->Node("photos/").IsExpanded());
+    EXPECT_FALSE(tree->Node("empty/").IsExpanded());
+    EXPECT_FALSE(tree->Node("2025/").IsExpanded());
+    EXPECT_EQ(tree->GetImage().Height(), 5 * kRowHeight);
+
+    CListSheetNode& photos = tree->Node("photos/");
+    tree->SetSelectedRow(tree->Row("july"));
+    photos.UnloadChildren();
+    EXPECT_FALSE(photos.AreChildrenLoaded());
+    EXPECT_EQ(tree->GetSelectedRow(), nullptr);
+    tree->UpdateLayout();
+    EXPECT_EQ(tree->GetImage().Height(), 5 * kRowHeight);
+    EXPECT_EQ(tree->loads["photos/"], 2);
+
+    tree->SetChildrenExpanded(root, false);
+    EXPECT_EQ(tree->GetImage().Height(), 3 * kRowHeight);
+}
+
 TEST_F(ListSheet, EditsTheTreeInPlace)
 {
     CListSheetRoot& root = tree->GetRoot();
