@@ -44,7 +44,6 @@ public:
 
     // The image follows the rows' sizes once `UpdateLayout` is called after they have changed.
     void InvalidateLayout() { mLayoutValid = false; }
-    bool IsLayoutValid() const { return mLayoutValid; }
     void UpdateLayout(bool now = false);
 
     void LoadRow(CListSheetNode& node, bool now = false);

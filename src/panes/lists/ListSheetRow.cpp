@@ -362,7 +362,7 @@ void CListSheetNode::RemoveChildAt(int32_t index, bool update, bool now)
     CListSheet* sheet = GetSheet();
     if (sheet)
         sheet->ForgetRow(*mChildren[index]);
-    // It outlives its entry, so that its destructor finds the list whole.
+    // Deleted once it is out of the list, so that nobody finds it there half destroyed.
     const std::unique_ptr<CListSheetSlot> removed = std::move(mChildren[index]);
     mChildren.erase(mChildren.begin() + index);
     InvalidateSubtreeSize();
