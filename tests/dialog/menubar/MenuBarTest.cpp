@@ -77,6 +77,29 @@ TEST_F(MenuBar, TurnsTheViewKeysIntoCommandsForTheTargetThatEnablesThem)
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 
+TEST_F(MenuBar, ShowsTheTargetsStatesInItsMenusAndSendsTheChoice)
+{
+    Open("CStaticText(view_id: 'label', width: 100, static_text: 'Preview');");
+    auto& bar = dynamic_cast<PMenuBar&>(*Process().GetMenuBar());
+    std::vector<std::string> titles;
+    for (size_t index = 0; index < bar.CountMenus(); ++index)
+        titles.push_back(bar.GetMenuAt(index)->GetText().GetUtf8Bytes().data());
+    EXPECT_THAT(titles, ElementsAre("File", "Edit", "Image", "Layer", "Select", "Filter", "Analysis", "View", "Window",
+                                    "Help"));
+
+    Process().enabled = {GetCommandId(ZoomCommand::kZoomOut), GetCommandId(ZoomCommand::kFitInView)};
+    CMenu& view = *bar.FindMenuById(Ids::kViewMenu);
+    const CPoint corner = Window().GetGlobalOrigin();
+    Play([&] { view.PopUp(nullptr, {{.point = corner}}); },
+         [&](Driver& user) {
+             EXPECT_THAT(user.ReadMenu(), ElementsAre(MenuEntry{"Zoom In"}, MenuEntry{"Zoom Out", true}, testing::_,
+                                                      MenuEntry{"Fit on Screen"}, MenuEntry{"Fit in View", true},
+                                                      MenuEntry{"Actual Pixels"}));
+             user.ChooseMenuItem("Fit in View");
+         });
+    EXPECT_THAT(TakeMessages(), ElementsAre("FitInView"));
+}
+
 TEST_F(MenuBar, LetsTheFocusedFieldAnswerTheEditKeysOnceEach)
 {
     Open("CEditString(view_id: 'field', width: 160);");
