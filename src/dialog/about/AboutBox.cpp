@@ -27,10 +27,11 @@ CFont TitleFont()
 // A line break that the text's key gives as a carriage return alone is made whole.
 CString WithLineFeeds(const CString& text)
 {
+    const std::string_view bytes = text.GetUtf8Bytes();
     std::string lines;
-    for (const char byte : text.GetUtf8Bytes()) {
-        lines += byte;
-        if (byte == '\r')
+    for (size_t index = 0; index < bytes.size(); ++index) {
+        lines += bytes[index];
+        if (bytes[index] == '\r' && bytes.substr(index + 1, 1) != "\n")
             lines += '\n';
     }
     return CString::FromUtf8(lines);

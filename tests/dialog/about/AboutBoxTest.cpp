@@ -43,20 +43,30 @@ TEST_F(AboutBox, ShowsItsPictureWithTheTextsOnItAndCannotBeResized)
                  EXPECT_EQ(ClientBoundsOf(window).Size(), (CPoint{400, 350}));
                  EXPECT_FALSE(::GetWindowLongW(window, GWL_STYLE) & WS_THICKFRAME);
                  const Screenshot look = Screenshot::OfClient(window);
-                 // The picture's blue band above, and its pale part below, where the texts are darker.
-                 EXPECT_EQ(look.At({5, 5}), 0x2673C8u);
-                 EXPECT_GT(look.At({5, 200}) & 0xF0F0F0, 0xE0E0E0u);
-                 const auto hasInk = [&](const CRect& area) {
-                     for (int32_t y = area.top; y < area.bottom; ++y)
-                         for (int32_t x = area.left; x < area.right; ++x)
-                             if (const uint32_t pixel = look.At({x, y});
-                                 (pixel >> 16) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 0x90)
-                                 return true;
+                 const auto isInkAt = [&](int32_t x, int32_t y) {
+                     const uint32_t pixel = look.At({x, y});
+                     return (pixel >> 16) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 0x90;
+                 };
+                 const auto hasInkInRow = [&](int32_t y, int32_t left, int32_t right) {
+                     for (int32_t x = left; x < right; ++x)
+                         if (isInkAt(x, y))
+                             return true;
                      return false;
                  };
-                 EXPECT_TRUE(hasInk({13, 168, 387, 190})) << "title";
-                 EXPECT_TRUE(hasInk({100, 190, 387, 210})) << "version";
-                 EXPECT_TRUE(hasInk({13, 250, 387, 342})) << "notice";
+                 // The lines of text in the area, from top to bottom.
+                 const auto countLines = [&](const CRect& area) {
+                     int lines = 0;
+                     for (int32_t y = area.top; y < area.bottom; ++y)
+                         lines += hasInkInRow(y, area.left, area.right) && !hasInkInRow(y - 1, area.left, area.right);
+                     return lines;
+                 };
+
+                 // The picture's blue band above, and its pale part below, where the texts are.
+                 EXPECT_EQ(look.At({5, 5}), 0x2673C8u);
+                 EXPECT_FALSE(isInkAt(5, 200));
+                 EXPECT_EQ(countLines({13, 166, 387, 190}), 1) << "title";
+                 EXPECT_EQ(countLines({100, 190, 387, 210}), 1) << "version";
+                 EXPECT_EQ(countLines({13, 250, 387, 342}), 2) << "notice";
              });
              user.Press(VK_ESCAPE);
              user.WaitUntilGone(window);
