@@ -13,12 +13,15 @@
 #include "dialog/DialogWindow.h"
 #include "runtime/process/Timer.h"
 
+#include <memory>
+
 namespace Orvalo {
 class CViewBuilderBase;
 }
 
 namespace Project {
 
+class PPreviewPane;
 class PProfilePanel;
 struct NumberBinding;
 struct SwitchBinding;
@@ -29,6 +32,18 @@ enum class ResetScope {
     kKeepProfile,
     kFull, // also searches for the image's profile again
 };
+
+// The items of the settings popup, numbered as the popup counts them. Saved settings follow the separator.
+namespace SettingsItem {
+enum : uint32_t {
+    kLensDefault = 1,
+    kPreviousCorrection,
+    kCustom,
+    kDefaultCorrection,
+    kSeparator,
+    kFirstSavedSettings,
+};
+}
 
 class PDialog final : public PDialogWindow {
 public:
@@ -43,6 +58,9 @@ public:
     PCorrectionSettings& GetSettings() const { return mHost.GetSettings(); }
     PZoomMenu& GetZoomMenu() { return mZoomMenu; }
     PProfileMenu& GetProfileMenu() { return mProfileMenu; }
+    // Null before the layout is built, and in a dialog that is never shown.
+    PPreviewPane* GetPreviewPane() const;
+    PProfilePanel& GetProfilePanel() const { return *mProfilePanel; }
 
     // For whoever has changed the settings. None of these sends a message.
 
@@ -52,8 +70,13 @@ public:
     void UpdateAllControls();
     // The sliders, fields and dial, and with them the OK button.
     void UpdateNumberControls();
+    // Enabled while the settings correct anything.
+    void UpdateOKButton();
+    void UpdateExifLabels();
     void SetShowGrid(bool show);
     void SelectTab(SettingsTab tab);
+    // The shots of the applied profile, with the chosen one checked.
+    void RebuildProfileMenu();
     // Back to the default correction. The automatic switches, the edge fill and the grid stay as they are.
     void Reset(ResetScope scope);
     using CView::Reset;
@@ -69,11 +92,31 @@ public:
     CMessenger* FindPreviewTarget() override;
     bool CanZoom(ZoomCommand command) override;
     void Zoom(ZoomCommand command) override;
+    // Fills the screen, less a little, and fits the image into the preview.
     void FitOnScreen(bool noEnlarge);
 
     Orvalo::CPoint GetMinimumSize() const override { return mMinimumSize; }
     void SetMinimumSize(Orvalo::CPoint size) { mMinimumSize = size; }
     void ShowHelpText(const Orvalo::CString& text) override;
+
+    // While Alt is held, Cancel is Reset. The L key shows the preview over white.
+    void UpdateCancelButton();
+    // OK renders the whole image, and answers false when the user stopped that; the dialog then stays open.
+    bool OnOK();
+    bool OnCancel();
+
+    // Stored corrections: the settings popup, settings files and lens defaults
+
+    void FillSettingsPopup();
+    // Selects the stored item, whichever that is, and enables the lens default only when there is one.
+    void SetSettingsPopupCustom();
+    bool OnSettingsPopupChanged(const Orvalo::CValueMessage& message);
+    void StoreLensDefault();
+    void DeleteLensDefault();
+    void SaveSettings();
+    void LoadSettings();
+    // The saved settings that the popup shows.
+    void DeleteSetting();
 
 protected:
     void OnPrepare() override;
@@ -83,10 +126,57 @@ protected:
     bool DoMenu(const Orvalo::CMenuMessage& message) override;
 
 private:
+    // Opening
+    void AttachFlyoutMenus();
+    void SetDoubleClickResets();
+    void ChooseFirstProfile();
+    void FillEdgeFillPopup();
+
+    // Showing the settings
+    void ShowNumber(const NumberBinding& binding);
+    void ShowSwitch(const SwitchBinding& binding);
+    void ShowRotation();
+    void ShowEdgeFill();
+    void ShowPreviewSwitch();
+    void ShowGridColor();
+    bool CanCorrectAutomatically(const SwitchBinding& binding) const;
+
+    // Changing them
+    bool OnNumberChanged(const NumberBinding& binding, const Orvalo::CValMsg<Orvalo::CNumber>& message);
+    bool OnSwitchChanged(const SwitchBinding& binding, const Orvalo::CValueMessage& message);
+    bool OnRotationChanged(const Orvalo::CValueMessage& message);
+    bool OnEdgeFillChanged(const Orvalo::CValueMessage& message);
+    bool OnPreviewSwitchChanged(const Orvalo::CValueMessage& message);
+    bool OnShowGridChanged(const Orvalo::CValueMessage& message);
+    void SetPreviewSwitch(bool on);
+    void SwitchToCustom();
+    void InvalidateResults();
+    void RefreshControls();
+
+    // Commands and menus
+    void SetZoomLevel(Orvalo::CObjID command);
+    void OnProfileMenuCommand(Orvalo::CObjID command);
+    bool OnTextCommitKey();
+    std::optional<bool> IsCommandEnabled(Orvalo::CObjID command) const;
+    bool CanStoreFromSelection() const;
+
     PDialogHost& mHost;
+
+    // Stored corrections
+    uint32_t mSettingsItem = SettingsItem::kCustom;
+    bool mHasLensDefault = false;
+    PPresetList mPresets;
+
+    std::unique_ptr<PDialogFlyoutMenu> mSettingsFlyoutMenu;
+    std::unique_ptr<PSearchFlyoutMenu> mSearchFlyoutMenu;
+    std::unique_ptr<PProfileFlyoutMenu> mProfileFlyoutMenu;
+    std::unique_ptr<PProfilePanel> mProfilePanel;
+    Orvalo::CString mTitleTemplate;
     PZoomMenu mZoomMenu;
     PProfileMenu mProfileMenu;
+    Orvalo::CTimer mKeyPoll;
     Orvalo::CPoint mMinimumSize;
+    bool mIsAltDown = false;
     bool mIsAccepted = false;
 };
 

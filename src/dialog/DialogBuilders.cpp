@@ -1,6 +1,9 @@
 #include "dialog/DialogBuilders.h"
 
 #include "dialog/Dialog.h"
+#include "dialog/preview/ColorPane.h"
+#include "dialog/preview/PreviewPane.h"
+#include "dialog/preview/PreviewScroller.h"
 #include "dialog/profiles/LensProfileList.h"
 #include "panes/PaneBuilders.h"
 #include "views/building/Builders.h"
@@ -35,8 +38,11 @@ void RegisterDialogBuilders()
 {
     RegisterPaneBuilders();
 
+    RegisterBuilder<PColorPane>("PColorPane");
     PDialog::GetBuilder();
     RegisterBuilder<PLensProfileList>("PLensProfileList");
+    RegisterBuilder<PPreviewPane>("PPreviewPane");
+    RegisterBuilder<PPreviewScroller>("PPreviewScroller");
 }
 
 } // namespace Project

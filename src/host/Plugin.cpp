@@ -2,7 +2,9 @@
 
 #include "correction/pipeline/ImageHub.h"
 #include "correction/profiles/ProfileChooser.h"
-#include "dialog/DialogWindow.h"
+#include "dialog/Dialog.h"
+#include "dialog/DialogBuilders.h"
+#include "dialog/tools/ToolSet.h"
 #include "host/Scripting.h"
 #include "online/client/Configurator.h"
 #include "runtime/Rounding.h"
@@ -21,6 +23,7 @@ std::unique_ptr<CTavenirFilter> CreatePlugin()
 {
     InstallWindowSystem();
     RegisterViewBuilders();
+    RegisterDialogBuilders();
     return std::make_unique<PPlugin>();
 }
 
@@ -37,7 +40,7 @@ PImageHub& PPlugin::GetImageHub()
 CToolSet& PPlugin::GetToolSet()
 {
     if (!mToolSet)
-        mToolSet = std::make_unique<CToolSet>(Ids::kDefaultToolSet);
+        mToolSet = std::make_unique<PToolSet>(*this);
     return *mToolSet;
 }
 
@@ -152,7 +155,7 @@ bool PPlugin::RunDialog()
 
 std::unique_ptr<PDialogWindow> PPlugin::CreateDialog()
 {
-    throw CError("$$$/Aplanis/Error/NoDialog=This build of Aplanis can only run without its dialog.");
+    return std::make_unique<PDialog>(*this);
 }
 
 } // namespace Project
