@@ -132,22 +132,28 @@ protected:
         user.Press(VK_RETURN);
     }
 
-    // The preview, as it shows once the pipeline has nothing left to do.
+    // The part of the client area, as it shows once nothing changes any more.
+    static Screenshot SteadyShot(Driver& user, HWND window, const CRect& area)
+    {
+        std::optional<Screenshot> last;
+        user.WaitUntil(
+            [&] {
+                Screenshot now = Screenshot::OfClient(window).Cropped(area);
+                const bool steady = last == now;
+                last = std::move(now);
+                return steady;
+            },
+            "a steady picture");
+        return *last;
+    }
+
+    // The preview, once the pipeline has nothing left to do.
     static Screenshot PreviewOf(Driver& user, HWND window)
     {
         const CRect client = ClientBoundsOf(window);
         const CRect ok = BoundsOf(ButtonOf(window, "OK"));
         const CRect preview{client.left + 40, client.top + 60, ok.left - 40, client.bottom - 100};
-        std::optional<Screenshot> last;
-        user.WaitUntil(
-            [&] {
-                Screenshot now = Screenshot::OfClient(window).Cropped(preview.Offset(-client.TopLeft()));
-                const bool steady = last == now;
-                last = std::move(now);
-                return steady;
-            },
-            "a steady preview");
-        return *last;
+        return SteadyShot(user, window, preview.Offset(-client.TopLeft()));
     }
 
     // The image's top-left on the screen, inside the black line that the preview draws around it.
@@ -323,7 +329,8 @@ TEST_F(Dialog, OpensAgainLookingTheSameAndLeavesNoWindowBehind)
         FilterInDialog(Waves(240, 160), [&](Driver& user) {
             const HWND window = WaitForDialog(user);
             shots.push_back(PreviewOf(user, window));
-            shots.push_back(user.OnUi([&] { return Screenshot::OfClient(window); }));
+            user.MoveTo(CenterOf(window));
+            shots.push_back(SteadyShot(user, window, CRect::FromSize(ClientBoundsOf(window).Size())));
             SaveShot(user, window, "run" + std::to_string(run));
             user.Press(VK_ESCAPE);
             user.WaitUntilGone(window);
@@ -472,7 +479,7 @@ TEST_F(Dialog, ALongRenderShowsItsProgressAndCancellingThatKeepsTheDialogOpen)
     mOptions.adjustRecord = [](Tavenir::FilterRecord& record) {
         gAdvanceState = std::exchange(record.advanceState, &AdvanceStateSlowly);
     };
-    const Outcome outcome = FilterInDialog(Waves(1500, 1000), [&](Driver& user) {
+    const Outcome outcome = FilterInDialog(Waves(3000, 2000), [&](Driver& user) {
         const HWND window = WaitForDialog(user);
         user.Press(VK_RETURN);
         const HWND progress = user.WaitForWindow("Progress");
