@@ -241,7 +241,22 @@ TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
         }
         EXPECT_EQ(TextOf(fields[kDistortion]), "+12.50");
 
+        user.Click(AutoTabOf(window));
+        const HWND edgeFill = ChildrenOf(window, "ComboBox").at(0);
+        user.Click(CenterOf(edgeFill));
+        user.Press(VK_DOWN);
+        user.Press(VK_DOWN);
         user.Press(VK_RETURN);
+        expectChanged("white edges");
+
+        const Screenshot corrected = before;
+        user.Click(CenterOf(ButtonOf(window, "Preview")));
+        expectChanged("the original");
+        user.Click(CenterOf(ButtonOf(window, "Preview")));
+        expectChanged("the correction again");
+        EXPECT_TRUE(before == corrected);
+
+        user.Click(CenterOf(ButtonOf(window, "OK")));
         user.WaitUntilGone(window);
     });
     ExpectReplayGivesTheSame(picture, asked);
@@ -389,6 +404,51 @@ TEST_F(Dialog, TheGridToolShowsAndMovesTheGrid)
     EXPECT_EQ(values.at("LnIh"), "36");
     EXPECT_EQ(values.at("LnIv"), "37");
     EXPECT_EQ(asked.picture, picture); // the grid is never rendered
+}
+
+TEST_F(Dialog, TheGridTakesItsSizeFromTheFieldAndItsColourFromTheHostsPicker)
+{
+    const Picture picture = Waves(240, 160);
+    const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Press('M');
+        const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left;
+        std::vector<HWND> fields = ChildrenOf(window, "Edit");
+        std::erase_if(fields, [&](HWND field) { return BoundsOf(field).left > rightColumn; });
+        ASSERT_EQ(fields.size(), 1);
+        const HWND gridSize = fields[0];
+        TypeInto(user, gridSize, "32");
+
+        // The swatch is the first grey to the right of the size field.
+        const CRect client = ClientBoundsOf(window);
+        CPoint swatch = CenterOf(gridSize) - client.TopLeft();
+        const Screenshot shot = SteadyShot(user, window, CRect::FromSize(client.Size()));
+        while (shot.At(swatch) != 0x7F7F7F && swatch.x < client.Width())
+            ++swatch.x;
+        swatch = client.TopLeft() + swatch + CPoint{6, 0};
+        user.Click(swatch);
+
+        const HWND picker = user.WaitForWindowOfClass("#32770");
+        constexpr int kRedField = 706, kGreenField = 707, kBlueField = 708;
+        for (const auto& [field, text] : {std::pair{kRedField, "200"}, {kGreenField, "30"}, {kBlueField, "60"}}) {
+            user.Click(CenterOf(::GetDlgItem(picker, field)));
+            user.Press(VK_HOME);
+            user.Press(VK_END, kShift);
+            user.Type(text);
+        }
+        user.Click(CenterOf(::GetDlgItem(picker, IDOK)));
+        user.WaitUntilGone(picker);
+        const CPoint local = swatch - client.TopLeft();
+        user.WaitUntil([&] { return Screenshot::OfClient(window).At(local) == 0xC81E3C; }, "the new colour");
+
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    ASSERT_EQ(asked.result, Tavenir::kNoError);
+    const auto values = ValuesOf(*asked.descriptor);
+    EXPECT_EQ(values.at("LnNa"), "32");
+    EXPECT_EQ(values.at("LnIs"), "200,30,60");
+    EXPECT_EQ(values.at("LnNm"), "1");
 }
 
 TEST_F(Dialog, TheDistortionToolKeepsTheGrabbedPointUnderThePointer)
