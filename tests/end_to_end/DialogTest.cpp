@@ -195,6 +195,13 @@ TEST_F(Dialog, OpensOnTheSampleAndKeepsToItsLaidOutSize)
         SaveShot(user, window, "auto-large");
         user.Click(CustomTabOf(window));
         SaveShot(user, window, "custom-large");
+        user.Click(AutoTabOf(window));
+        user.OnUi([&] { ::SetWindowPos(window, nullptr, 0, 0, 1180, 760, SWP_NOMOVE | SWP_NOZORDER); });
+        user.RightClick(CenterOf(window) - CPoint{100, 0});
+        user.ChooseMenuItem("Fit in View");
+        user.MoveTo(CenterOf(window));
+        SaveShot(user, window, "dialog");
+        user.Click(CustomTabOf(window));
 
         user.OnUi([&] { ::SetWindowPos(window, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER); });
         user.WaitForPaint();
