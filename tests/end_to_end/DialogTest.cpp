@@ -323,6 +323,49 @@ TEST_F(Dialog, ZoomsByKeysAndMenusAndShowsTheZoomInItsTitle)
     EXPECT_EQ(outcome.result, 1);
 }
 
+TEST_F(Dialog, TheZoomButtonsAndADoubleClickOnATool)
+{
+    const Outcome outcome = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = user.WaitForWindow("Aplanis (100%)");
+        // Both lie at the top left, and the zoom buttons under the preview's bottom left corner.
+        const CRect client = ClientBoundsOf(window);
+        const CPoint handTool = client.TopLeft() + CPoint{20, 90};
+        const CPoint zoomTool = client.TopLeft() + CPoint{20, 112};
+        const CPoint zoomOut{client.left + 52, client.bottom - 65};
+        const CPoint zoomIn{client.left + 70, client.bottom - 65};
+
+        user.Click(zoomIn);
+        user.WaitForWindow("Aplanis (200%)");
+        user.Click(zoomOut);
+        user.WaitForWindow("Aplanis (100%)");
+
+        // The image is smaller than the preview, and fitting it enlarges it.
+        user.DoubleClick(handTool);
+        user.WaitUntil([&] { return !TextOf(window).ends_with("(100%)"); }, "an enlarged preview");
+        user.DoubleClick(zoomTool);
+        user.WaitForWindow("Aplanis (100%)");
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(outcome.result, 1);
+}
+
+TEST_F(Dialog, TheStatusLineHelpsWithTheControlUnderTheMouse)
+{
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const CRect status{40, 6, BoundsOf(ButtonOf(window, "OK")).left - ClientBoundsOf(window).left - 40, 24};
+        user.MoveTo(CenterOf(window));
+        const Screenshot idle = SteadyShot(user, window, status);
+        user.MoveTo(CenterOf(ButtonOf(window, "Preview")));
+        user.WaitUntil([&] { return !(Screenshot::OfClient(window).Cropped(status) == idle); }, "a help text");
+        user.MoveTo(CenterOf(window));
+        user.WaitUntil([&] { return Screenshot::OfClient(window).Cropped(status) == idle; }, "the default text");
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+}
+
 TEST_F(Dialog, AGreyPictureHasNoFringesToFix)
 {
     Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
