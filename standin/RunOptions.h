@@ -41,6 +41,7 @@ struct RunOptions {
     // What the filter was last run with. With `playing`, it comes from a recorded action rather than from the user.
     std::optional<Descriptor> descriptor = Descriptor();
     bool playing = true;
+    bool showsToolTips = true; // the user's preference
 
     std::string title; // of the main window
     std::string xmpPacket;

@@ -110,11 +110,14 @@ void PDialog::ShowNumber(const NumberBinding& binding)
     auto* control = FindDescendant<CFieldWithSlider>(binding.id);
     if (!control)
         return;
-    const bool enabled = !binding.needsColor || IsColorImage(mHost);
+    const double value = binding.Get(GetSettings());
+    if (!binding.needsColor)
+        return control->SetValue(value);
     // A control is enabled before it takes its value, and disabled after, so that it never shows a value it refuses.
+    const bool enabled = IsColorImage(mHost);
     if (enabled)
         control->Enable();
-    control->SetValue(binding.Get(GetSettings()));
+    control->SetValue(value);
     if (!enabled)
         control->Disable();
 }

@@ -66,10 +66,12 @@ protected:
     bool Parameters() override;
     bool Prepare() override;
     bool Start() override;
+    void ShowAbout() override;
 
     bool DoMenu(const Orvalo::CMenuMessage& message) override;
     bool DoCommand(const Orvalo::CCommandMessage& message) override;
     bool DoKey(const Orvalo::CKeyboardMessage& message) override;
+    std::unique_ptr<Orvalo::CProcessMenuBar> CreateMenuBar() override;
 
     virtual std::unique_ptr<PDialogWindow> CreateDialog();
     Orvalo::CDirectory GetUserDataFolder() const override { return CProcess::GetPreferencesFolder(); }

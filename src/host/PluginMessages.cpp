@@ -1,5 +1,7 @@
 // The menu items, commands and keys that the dialog's views leave to the end of the chain.
 #include "dialog/DialogWindow.h"
+#include "dialog/about/AboutBox.h"
+#include "dialog/menubar/MenuBar.h"
 #include "host/Plugin.h"
 #include "runtime/input/KeyboardMessage.h"
 #include "runtime/messages/CommandMessage.h"
@@ -53,6 +55,17 @@ CExecutable* PPlugin::GetExecutable()
     if (mDialog)
         return mDialog;
     return this;
+}
+
+std::unique_ptr<CProcessMenuBar> PPlugin::CreateMenuBar()
+{
+    return std::make_unique<PMenuBar>();
+}
+
+// The host may ask for it between the selectors of a run, and the dialog by its Help menu.
+void PPlugin::ShowAbout()
+{
+    PAboutBox(this).Run();
 }
 
 void PPlugin::ShowHelpText(const CString& text, CView*)

@@ -5,6 +5,7 @@
 #include "panes/hosting/MDIPane.h"
 #include "panes/hosting/SystemPane.h"
 #include "panes/lists/ListBox.h"
+#include "panes/lists/ListSheet.h"
 #include "panes/scrolling/CustomScrollbar.h"
 #include "panes/scrolling/Scroller.h"
 #include "panes/scrolling/Sheet.h"
@@ -31,6 +32,7 @@ void RegisterPaneBuilders()
 
     RegisterBuilder<CCellSheet>("CCellSheet");
     RegisterBuilder<CListBox>("CListBox");
+    RegisterBuilder<CListSheet>("CListSheet");
 
     RegisterBuilder<CScrollPane>("CScrollPane");
     RegisterBuilder<CSheet>("CSheet");

@@ -94,9 +94,11 @@ struct CRect {
                            std::min(bottom, other.bottom)};
         return common.IsEmpty() ? CRect{} : common;
     }
-    // An empty rectangle adds nothing, wherever it lies.
+    // An empty rectangle adds nothing, wherever it lies; two of them give the all-zero one.
     [[nodiscard]] constexpr CRect Union(const CRect& other) const
     {
+        if (IsEmpty() && other.IsEmpty())
+            return {};
         if (IsEmpty() || other.IsEmpty())
             return IsEmpty() ? other : *this;
         return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),

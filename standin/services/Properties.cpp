@@ -25,7 +25,7 @@ Properties::Properties(FilterRecord& record, Memory& memory, const RunOptions& o
         {Property::kVersion, kHostVersion},
         {Property::kTileSize, kTileBytes},
         {Property::kPlayInProgress, options.playing},
-        {Property::kToolTips, true},
+        {Property::kToolTips, options.showsToolTips},
         {Property::kWatch, false},
     };
 }

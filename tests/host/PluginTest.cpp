@@ -196,10 +196,14 @@ TEST_F(Plugin, ZoomsTheDialogByCommandAndByShortcut)
                           for (const int key : {int{VK_OEM_PLUS}, int{VK_OEM_1}, int{VK_SUBTRACT}, int{'1'}, int{'2'}})
                               user.Press(key, kCtrl);
                           user.Press('1');
+                          // Only the menu bar knows these two.
+                          user.Press('0', kCtrl);
+                          user.Press('0', kCtrl | kShift);
                           user.OnUi([&] { dialog.SetCloseRequested(true); });
                       });
         using enum ZoomCommand;
-        EXPECT_THAT(dialog.zooms, testing::ElementsAre(kFitInView, kZoomIn, kZoomIn, kZoomOut, kActualPixels));
+        EXPECT_THAT(dialog.zooms, testing::ElementsAre(kFitInView, kZoomIn, kZoomIn, kZoomOut, kActualPixels,
+                                                       kFitOnScreen, kFitInView));
         return false;
     });
 }

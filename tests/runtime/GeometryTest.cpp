@@ -20,6 +20,7 @@ TEST(Rect, AnEmptyOneAddsNothingToAUnion)
     EXPECT_EQ(rect.Union(empty), rect);
     EXPECT_EQ(empty.Union(rect), rect);
     EXPECT_EQ(rect.Union({-1, 6, 7, 12}), (CRect{-1, 5, 10, 12}));
+    EXPECT_EQ(empty.Union({3, 4, 3, 9}), CRect{});
 }
 
 } // namespace Orvalo

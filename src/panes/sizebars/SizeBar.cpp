@@ -12,7 +12,9 @@ namespace {
 
 constexpr int32_t kThickness = 7;
 constexpr int32_t kGripLength = 11;
-constexpr double kGlideSeconds = 0.1;
+// Single-precision values: where the steps of a glide land depends on them.
+constexpr double kGlideSeconds = 0.1f;
+constexpr double kHalfPi = static_cast<float>(std::numbers::pi / 2);
 
 CAxis DragAxisOf(SizeBarOrientation orientation)
 {
@@ -51,7 +53,7 @@ SizeBarSetup ReadSizeBarSetup(const UlaLayoutRecord& record, SizeBarOrientation 
 
 int32_t EaseOutSine(int32_t from, int32_t to, double fraction)
 {
-    const int32_t eased = from + RoundToInteger(std::sin(fraction * std::numbers::pi / 2) * (to - from));
+    const int32_t eased = from + RoundToInteger(std::sin(fraction * kHalfPi) * (to - from));
     return std::max(std::min(eased, to), from);
 }
 

@@ -73,6 +73,11 @@ void CTip::SetCurrentTip(CTip* tip)
         tip->Show(gHiddenAt && SecondsBetween(*gHiddenAt, GetTickSeconds()) <= kReshowSeconds);
 }
 
+bool CTip::AreTipsEnabled()
+{
+    return gAreTipsEnabled;
+}
+
 void CTip::SetTipsEnabled(bool enabled)
 {
     gAreTipsEnabled = enabled;

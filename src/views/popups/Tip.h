@@ -33,6 +33,7 @@ public:
     static void SetCurrentTip(CTip* tip);
     static void ClearCurrentTip() { SetCurrentTip(nullptr); }
     static void SetTipsEnabled(bool enabled);
+    static bool AreTipsEnabled();
 
     static void SetCurrentHelp(CTip* tip);
     static void ClearCurrentHelp() { SetCurrentHelp(nullptr); }

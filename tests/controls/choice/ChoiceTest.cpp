@@ -188,28 +188,36 @@ TEST_F(ChoiceTest, EditingTheItemsKeepsTheSelectionAndSendsNothing)
 
 TEST_F(ChoiceTest, CustomItemsDrawTheirOwnRows)
 {
-    CRadioPopup& popup = OpenPopup(", radio_custom_items: true");
-    popup.GetItem(4)->SetIndent(30);
-    DropDown(popup);
-    const Screenshot list = Screenshot::OfClient(ListOf(popup));
-    const auto rgb = [](CColor color) { return color.argb & 0xFFFFFF; };
-    const uint32_t paper = rgb(GetDrawTools().GetWindowColor());
-    const auto firstInk = [&](const CRect& row) {
-        for (int x = row.left; x < row.right; ++x) {
-            for (int y = row.top; y < row.bottom; ++y) {
-                if (list.At({x, y}) != paper)
-                    return x;
-            }
-        }
-        return row.right;
+    const std::pair<const char*, std::function<CChoiceControl&()>> controls[] = {
+        {"radio popup", [&]() -> CChoiceControl& { return OpenPopup(", radio_custom_items: true"); }},
+        {"combo box", [&]() -> CChoiceControl& { return OpenCombo(", combo_custom_items: true"); }},
     };
+    for (const auto& [name, open] : controls) {
+        SCOPED_TRACE(name);
+        CChoiceControl& control = open();
+        control.GetItem(4)->SetIndent(30);
+        DropDown(control);
+        const Screenshot list = Screenshot::OfClient(ListOf(control));
+        const auto rgb = [](CColor color) { return color.argb & 0xFFFFFF; };
+        const uint32_t paper = rgb(GetDrawTools().GetWindowColor());
+        const auto firstInk = [&](const CRect& row) {
+            for (int x = row.left; x < row.right; ++x) {
+                for (int y = row.top; y < row.bottom; ++y) {
+                    if (list.At({x, y}) != paper)
+                        return x;
+                }
+            }
+            return row.right;
+        };
 
-    EXPECT_EQ(list.At(RowOf(popup, 1).Center() + CPoint{30, 0}), rgb(GetDrawTools().GetSelectionColor()));
-    EXPECT_EQ(list.At(RowOf(popup, 2).Center()), rgb(GetDrawTools().GetShadowColor()));
-    EXPECT_EQ(list.At(RowOf(popup, 2).Center() + CPoint{0, 1}), paper);
-    EXPECT_NEAR(firstInk(RowOf(popup, 3)), 3, 1);
-    EXPECT_NEAR(firstInk(RowOf(popup, 4)), 33, 1);
-    Press(VK_ESCAPE);
+        EXPECT_EQ(list.At(RowOf(control, 1).Center() + CPoint{30, 0}), rgb(GetDrawTools().GetSelectionColor()));
+        EXPECT_EQ(list.At(RowOf(control, 2).Center()), rgb(GetDrawTools().GetShadowColor()));
+        EXPECT_EQ(list.At(RowOf(control, 2).Center() + CPoint{0, 1}), paper);
+        EXPECT_NEAR(firstInk(RowOf(control, 3)), 3, 1);
+        EXPECT_NEAR(firstInk(RowOf(control, 4)), 33, 1);
+        Press(VK_ESCAPE);
+        delete &Window();
+    }
 }
 
 TEST_F(ChoiceTest, ComboSelectionFollowsWhatIsTyped)

@@ -1,6 +1,7 @@
 #include "controls/sliders/PopupSlider.h"
 
 #include "controls/ControlTest.h"
+#include "runtime/Clock.h"
 
 using namespace Orvalo;
 using namespace Testing;
@@ -48,6 +49,25 @@ TEST_F(PopupSlider, DownIncreasesAVerticalSlider)
     Press(VK_DOWN);
     Press(VK_UP, kShift);
     EXPECT_THAT(TakeMessages(), ElementsAre("opacity Nudged 32", "opacity Nudged 12"));
+}
+
+TEST_F(PopupSlider, APressDraggedIntoTheSliderSetsTheValueAndClosesThePopup)
+{
+    CPopupSlider& button = OpenButton("icon: 'Eye.png'");
+    Play([&](Driver& user) {
+        user.MoveTo(At("opacity", {5, 5}));
+        const double pressed = user.OnUi([] { return GetTickSeconds(); });
+        user.ButtonDown();
+        user.WaitUntil([] { return CPopup::IsAnyOpen(); });
+        // The popup's slider runs from 6 to 106 in its window, for the values 0 to 100.
+        user.MoveTo(user.OnUi([] { return Slider().LocalToScreenPoint({6 + 70, 6}); }));
+        user.WaitUntil([&] { return SecondsBetween(pressed, GetTickSeconds()) > GetDoubleClickSeconds(); });
+        user.ButtonUp();
+    });
+    EXPECT_EQ(button.GetValue(), 70);
+    EXPECT_FALSE(CPopup::IsAnyOpen());
+    EXPECT_FALSE(button.GetState().Has(ButtonFlag::kPressed));
+    EXPECT_THAT(TakeMessages(), testing::Contains("opacity TrackEnd 70"));
 }
 
 TEST_F(PopupSlider, TakesItsOpenPopupWithIt)

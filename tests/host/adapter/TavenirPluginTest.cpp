@@ -1,10 +1,12 @@
 #include "host/HostedFilter.h"
 #include "host/adapter/HostHandle.h"
 #include "pixels/MemoryPixmap.h"
+#include "runtime/ScopeGuard.h"
 #include "runtime/UniqueHandle.h"
 #include "runtime/errors/TavenirError.h"
 #include "support/Canvas.h"
 #include "support/PixmapSamples.h"
+#include "views/popups/Tip.h"
 
 namespace {
 
@@ -173,6 +175,27 @@ TEST(HostWindows, OnlyThePalettesThatWereHiddenComeBack)
     filter->Close();
     EXPECT_TRUE(::IsWindowVisible(shown.get()));
     EXPECT_FALSE(::IsWindowVisible(putAway.get()));
+}
+
+TEST(HostWindows, ShowToolTipsAsTheHostSaysExceptForTheAboutBox)
+{
+    const ScopeGuard restore([] { CTip::SetTipsEnabled(true); });
+    for (const bool shows : {false, true}) {
+        Hosted filter({.showsToolTips = shows});
+        CTip::SetTipsEnabled(!shows);
+        const Tavenir::AboutRecord about = {filter.Record().platformData, filter.Record().basicSuite};
+        EXPECT_EQ(filter->DoAbout(&about, nullptr), Tavenir::kNoError);
+        EXPECT_EQ(CTip::AreTipsEnabled(), !shows);
+        filter->Open();
+        EXPECT_EQ(CTip::AreTipsEnabled(), shows);
+        filter->Close();
+    }
+
+    Hosted silent({.adjustRecord = [](Tavenir::FilterRecord& record) { record.propertyProcs = nullptr; }});
+    CTip::SetTipsEnabled(false);
+    silent->Open();
+    EXPECT_TRUE(CTip::AreTipsEnabled()) << "a host that does not say";
+    silent->Close();
 }
 
 TEST(HostDrawing, PutsTheSourceAtThePointAndLeavesThePortAlone)

@@ -1,0 +1,149 @@
+#include "panes/lists/ListBox.h"
+#include "panes/PaneTest.h"
+
+namespace Orvalo {
+namespace {
+
+using namespace Testing;
+
+// Counts the rows that are drawn, so that a test can see which are.
+class CountedItem : public CListBoxItem {
+public:
+    CountedItem(CListBox& list, const CString& text, std::vector<int32_t>& drawn)
+        : CListBoxItem(list, text), mDrawn(drawn)
+    {
+    }
+
+    void Draw(CSystemPort& port, const CellPlace& cell, CellRegions& regions) override
+    {
+        mDrawn.push_back(cell.index);
+        CListBoxItem::Draw(port, cell, regions);
+    }
+
+private:
+    std::vector<int32_t>& mDrawn;
+};
+
+// First among the bases, so that it outlives the windows, which may still draw as they close.
+struct DrawnRows {
+    std::vector<int32_t> drawn;
+};
+
+struct ListBoxTest : DrawnRows, PaneTest {
+    CListBox& OpenList(int32_t rows, std::string_view options = "list_multi_select: true")
+    {
+        Open("CListBox(view_id: 'lenses', width: 160, height: 100, view_options: kView_TabStop, " +
+             std::string(options) + ");");
+        CListBox& list = Find<CListBox>("lenses");
+        for (int32_t row = 1; row <= rows; ++row)
+            list.AppendItem(
+                std::make_unique<CountedItem>(list, CString::FromUtf8("Lens " + std::to_string(row)), drawn), false);
+        list.ItemsChanged(true);
+        Settle();
+        TakeMessages();
+        return list;
+    }
+
+    void ClickRow(CListBox& list, int32_t index, HeldKeys keys = {})
+    {
+        ClickAt(list, list.GetCellRect(index).Center(), keys);
+    }
+
+    static std::vector<int32_t> Selected(const CListBox& list)
+    {
+        std::vector<int32_t> indexes;
+        const SelectionMask mask = list.GetSelectionMask();
+        for (int32_t index = 0; index < std::ssize(mask); ++index) {
+            if (mask[index])
+                indexes.push_back(index);
+        }
+        return indexes;
+    }
+
+    static bool IsInView(const CListBox& list, int32_t index)
+    {
+        return list.GetLocalFrame().Contains(list.GetCellRect(index));
+    }
+};
+
+TEST_F(ListBoxTest, SelectsByClickShiftCtrlAndKeysAndRevealsTheSelection)
+{
+    CListBox& list = OpenList(40);
+    // Each change is told once. Revealing a row also tells of the scroll.
+    const auto after = [&](const std::function<void()>& action) {
+        action();
+        EXPECT_THAT(TakeMessages(), testing::Contains("lenses Changed").Times(1));
+        return Selected(list);
+    };
+    using testing::ElementsAre;
+
+    EXPECT_THAT(after([&] { ClickRow(list, 1); }), ElementsAre(1));
+    EXPECT_TRUE(list.IsTarget());
+    EXPECT_THAT(after([&] { ClickRow(list, 3, kShift); }), ElementsAre(1, 2, 3));
+    EXPECT_THAT(after([&] { ClickRow(list, 2, kCtrl); }), ElementsAre(1, 3));
+    EXPECT_THAT(after([&] { Press(VK_DOWN); }), ElementsAre(4));
+    EXPECT_THAT(after([&] { Press(VK_DOWN, kShift); }), ElementsAre(4, 5));
+    EXPECT_THAT(after([&] { Press(VK_UP); }), ElementsAre(3));
+
+    EXPECT_FALSE(IsInView(list, 39));
+    EXPECT_THAT(after([&] { Press(VK_END); }), ElementsAre(39));
+    EXPECT_TRUE(IsInView(list, 39));
+    EXPECT_THAT(after([&] { Press(VK_HOME); }), ElementsAre(0));
+    EXPECT_TRUE(IsInView(list, 0));
+
+    // Clicking the selected row again changes nothing, and says nothing.
+    ClickRow(list, 0);
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+}
+
+TEST_F(ListBoxTest, ASingleSelectionListTakesNeitherShiftNorCtrl)
+{
+    CListBox& list = OpenList(10, "list_multi_select: false");
+    ClickRow(list, 1);
+    ClickRow(list, 4, kShift);
+    EXPECT_THAT(Selected(list), testing::ElementsAre(4));
+    ClickRow(list, 2, kCtrl);
+    Press(VK_DOWN, kShift);
+    EXPECT_THAT(Selected(list), testing::ElementsAre(3));
+}
+
+TEST_F(ListBoxTest, OfTenThousandRowsDrawsOnlyThoseInView)
+{
+    CListBox& list = OpenList(10'000);
+    const int32_t rowHeight = list.GetCellRect(1).top - list.GetCellRect(0).top;
+    ASSERT_GT(rowHeight, 0);
+    const int32_t rowsInView = list.GetLocalFrame().Height() / rowHeight + 2;
+    const auto redrawn = [&] {
+        drawn.clear();
+        list.InvalidateVisible();
+        Settle();
+        return drawn;
+    };
+
+    const std::vector<int32_t> atTop = redrawn();
+    ASSERT_FALSE(atTop.empty());
+    EXPECT_LE(std::ssize(atTop), rowsInView);
+    EXPECT_LT(*std::ranges::max_element(atTop), rowsInView);
+
+    Click(list);
+    Press(VK_END);
+    const std::vector<int32_t> atEnd = redrawn();
+    ASSERT_FALSE(atEnd.empty());
+    EXPECT_LE(std::ssize(atEnd), rowsInView);
+    EXPECT_GE(*std::ranges::min_element(atEnd), 10'000 - rowsInView);
+    EXPECT_TRUE(std::ranges::count(atEnd, 9'999));
+}
+
+TEST_F(ListBoxTest, AGridWithoutACellSizeHasNoRowsOrColumns)
+{
+    Open("CCellSheet(view_id: 'cells', width: 100, height: 100);");
+    CCellSheet& sheet = Find<CCellSheet>("cells");
+    sheet.SetCellLayout({.count = 12});
+    EXPECT_EQ(sheet.GetGrid(), CPoint{});
+    EXPECT_FALSE(sheet.IsGridValid());
+    sheet.SetCellLayout({.count = 12, .cellSize = {30, 20}});
+    EXPECT_TRUE(sheet.IsGridValid());
+}
+
+} // namespace
+} // namespace Orvalo
