@@ -175,7 +175,8 @@ protected:
     StandIn::Outcome Run(const std::function<void(User&)>& script, StandIn::RunOptions options = {})
     {
         options.playing = false;
-        options.xmpPacket = MetadataText(40);
+        if (options.xmpPacket.empty())
+            options.xmpPacket = MetadataText(40);
         options.profileFolders = {mProfiles.PathOf("").ToStdWString()};
         Hosted<UserDataPlugin> plugin(std::move(options), {160, 120, {}}, mUserData);
         plugin->DoParameters(&plugin.Record(), nullptr);
@@ -244,6 +245,23 @@ TEST_F(DialogStoredCorrections, ThePopupsNarrowTheListAndAChosenRowIsApplied)
     });
     for (const auto& alert : mAlerts.alerts)
         ADD_FAILURE() << alert.message.GetUtf8Bytes() << " " << alert.explanation.GetUtf8Bytes();
+}
+
+TEST_F(DialogStoredCorrections, WithoutALensThePopupsOfferAllOfTheMakeAndTheListWaits)
+{
+    Run(
+        [&](User& user) {
+            EXPECT_THAT(user.Rows(), IsEmpty());
+            EXPECT_THAT(user.ItemsOf(Ids::kLensPopup),
+                        ElementsAre("*(Choose a lens model)", "All", "-", "20-60mm", "200mm"));
+            EXPECT_EQ(user.Settings().profilePath, "");
+            user.KeepScreenshot("no-lens");
+
+            user.ChooseItem(Ids::kLensPopup, 4);
+            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+            user.Close(Ids::kCancelButton);
+        },
+        {.xmpPacket = MetadataText(40, {.lens = ""})});
 }
 
 TEST_F(DialogStoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
