@@ -75,8 +75,9 @@ bool PDialog::OnSettingsPopupChanged(const CValueMessage& message)
         return true;
 
     // Should the item fail to load, the popup goes back to the one that the settings still are.
-    const ScopeGuard showStoredItem([this] { SetSettingsPopupCustom(); });
+    ScopeGuard showStoredItem([this] { SetSettingsPopupCustom(); });
     ApplySettingsItem(item);
+    showStoredItem.Dismiss();
     ShowChangedSettings();
     return true;
 }

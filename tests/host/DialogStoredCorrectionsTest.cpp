@@ -167,7 +167,9 @@ protected:
             {"tele.qvp", {.lens = "200mm"}},
         };
         for (const auto& [name, camera] : files)
-            mProfiles.Write(name, ProfileText({{.geometry = {-0.1}, .millimetres = 20}}, camera));
+            mProfiles.Write(
+                name,
+                ProfileText({{.geometry = {-0.1}, .millimetres = 20}, {.geometry = {0.1}, .millimetres = 60}}, camera));
     }
 
     // Runs the dialog while the script works it; the script closes it.
@@ -245,6 +247,30 @@ TEST_F(DialogStoredCorrections, ThePopupsNarrowTheListAndAChosenRowIsApplied)
     });
     for (const auto& alert : mAlerts.alerts)
         ADD_FAILURE() << alert.message.GetUtf8Bytes() << " " << alert.explanation.GetUtf8Bytes();
+}
+
+TEST_F(DialogStoredCorrections, AContextClickInTheListOffersTheShotsOfTheAppliedProfile)
+{
+    Run([&](User& user) {
+        const float chosen = user.Settings().profile.GetFocalLength();
+        const CPoint row = user.With<PLensProfileList>(Ids::kProfileList, [](PLensProfileList& list) {
+            return list.LocalToScreenPoint(list.GetCellRect(0).Center());
+        });
+        user.driver().RightClick(row);
+        const std::vector<MenuEntry> shots = user.driver().ReadMenu();
+        ASSERT_GE(shots.size(), 2u);
+        EXPECT_EQ(std::ranges::count(shots, true, &MenuEntry::checked), 1);
+        EXPECT_TRUE(shots.front().checked);
+
+        user.driver().ChooseMenuItem(shots.back().text);
+        user.driver().Settle();
+        EXPECT_NE(user.Settings().profile.GetFocalLength(), chosen);
+        EXPECT_EQ(FileNameOf(user.Settings().profilePath), "own.qvp");
+        user.driver().RightClick(row);
+        EXPECT_TRUE(user.driver().ReadMenu().back().checked);
+        user.driver().DismissMenus();
+        user.Close(Ids::kCancelButton);
+    });
 }
 
 TEST_F(DialogStoredCorrections, WithoutALensThePopupsOfferAllOfTheMakeAndTheListWaits)
