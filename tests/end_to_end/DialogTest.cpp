@@ -366,6 +366,29 @@ TEST_F(Dialog, TheStatusLineHelpsWithTheControlUnderTheMouse)
     });
 }
 
+TEST_F(Dialog, HoldingLShowsTransparencyOverWhite)
+{
+    const Picture picture =
+        Paint(240, 160, kRgba8, [](int x, int, int plane) { return plane == 3 && x < 120 ? 0 : 0.2; });
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const Screenshot pattern = PreviewOf(user, window);
+        const CPoint transparent = ImageOriginOf(user, window) + CPoint{60, 80} - ClientBoundsOf(window).TopLeft();
+        const auto isWhite = [&] { return Screenshot::OfClient(window).At(transparent) == 0xFFFFFF; };
+        EXPECT_FALSE(user.OnUi(isWhite));
+        // L is also the mnemonic of the lens popup, which takes the keyboard; and Wine forgets a held key when the
+        // focus moves. Pressed again there, it stays down.
+        user.KeyDown('L');
+        user.KeyDown('L');
+        user.WaitUntil(isWhite, "white where the picture is transparent");
+        user.KeyUp('L');
+        user.WaitUntil([&] { return !isWhite(); }, "the host's pattern again");
+        EXPECT_TRUE(PreviewOf(user, window) == pattern);
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+}
+
 TEST_F(Dialog, AGreyPictureHasNoFringesToFix)
 {
     Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
