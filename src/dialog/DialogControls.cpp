@@ -12,7 +12,6 @@
 #include "dialog/Bindings.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogIds.h"
-#include "dialog/Finders.h"
 #include "dialog/preview/ColorPane.h"
 #include "dialog/preview/PreviewPane.h"
 #include "dialog/profiles/ProfilePanel.h"
@@ -59,17 +58,6 @@ bool IsColorImage(PDialogHost& host)
 }
 
 } // namespace
-
-PPreviewPane* FindPreviewPane(const CView& view)
-{
-    return view.FindDescendant<PPreviewPane>(DialogIds::kPreviewPane);
-}
-
-CSystemProgress* FindZoomComboProgress(const CView& view)
-{
-    const auto* combo = view.FindDescendant<CZoomProgressCombo>(DialogIds::kZoomCombo);
-    return combo ? combo->GetProgress() : nullptr;
-}
 
 void PDialog::UpdateAllControls()
 {

@@ -524,6 +524,32 @@ TEST_F(Dialog, TheGridTakesItsSizeFromTheFieldAndItsColourFromTheHostsPicker)
     EXPECT_EQ(values.at("LnNm"), "1");
 }
 
+TEST_F(Dialog, ARecordedGridOrRotationOutOfRangeIsSurvived)
+{
+    Set({"LnNa=0", "LnRa=1e30"});
+    const Picture picture = Waves(240, 160);
+    const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const CPoint origin = ImageOriginOf(user, window);
+        user.Press('M');
+        user.Click(origin + CPoint{100, 70});
+        user.Press('A');
+        user.Drag(origin + CPoint{20, 100}, origin + CPoint{220, 100});
+        user.Press('A');
+        user.Drag(origin + CPoint{20, 100}, origin + CPoint{220, 65});
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    ASSERT_EQ(asked.result, Tavenir::kNoError);
+    const auto values = ValuesOf(*asked.descriptor);
+    // The grid is spaced as the preview draws it, every 64 pixels.
+    EXPECT_EQ(values.at("LnIh"), "36");
+    EXPECT_EQ(values.at("LnIv"), "6");
+    const double rotation = std::stod(values.at("LnRa"));
+    EXPECT_GE(rotation, 0);
+    EXPECT_LT(rotation, 360);
+}
+
 TEST_F(Dialog, TheDistortionToolKeepsTheGrabbedPointUnderThePointer)
 {
     Set({"LnAs=0"});
