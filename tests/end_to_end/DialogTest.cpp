@@ -632,23 +632,26 @@ Tavenir::Error AdvanceStateSlowly()
     return gAdvanceState();
 }
 
-TEST_F(Dialog, ALongRenderShowsItsProgressAndCancellingThatKeepsTheDialogOpen)
+TEST_F(Dialog, ALongRenderShowsItsProgressWhoseCancelKeepsTheDialogOpen)
 {
     Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
     mOptions.adjustRecord = [](Tavenir::FilterRecord& record) {
         gAdvanceState = std::exchange(record.advanceState, &AdvanceStateSlowly);
     };
-    const Outcome outcome = FilterInDialog(Waves(3000, 2000), [&](Driver& user) {
+    const Outcome outcome = FilterInDialog(Waves(2400, 1600), [&](Driver& user) {
         const HWND window = WaitForDialog(user);
         user.Press(VK_RETURN);
         const HWND progress = user.WaitForWindow("Progress");
         user.Click(CenterOf(ButtonOf(progress, "Cancel")));
         user.WaitUntilGone(progress);
         EXPECT_TRUE(::IsWindowVisible(window));
-        user.Press(VK_ESCAPE);
+
+        // What was rendered is kept, and the next OK goes on from there.
+        user.Click(CenterOf(ButtonOf(window, "OK")));
         user.WaitUntilGone(window);
     });
-    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.result, Tavenir::kNoError);
+    EXPECT_TRUE(outcome.descriptor);
 }
 
 } // namespace
