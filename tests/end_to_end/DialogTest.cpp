@@ -277,6 +277,33 @@ TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
         EXPECT_EQ(values.at(key), value) << key;
 }
 
+TEST_F(Dialog, ASliderAndTheDialMoveTheirFieldsAndThePreview)
+{
+    const Outcome asked = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        const std::vector<HWND> fields = CustomFieldsOf(window);
+        Screenshot before = PreviewOf(user, window);
+
+        // The slider runs below its label and field, and ends where the field does.
+        const CRect distortion = BoundsOf(fields[kDistortion]);
+        user.Click({distortion.right - 5, distortion.bottom + 9});
+        EXPECT_TRUE(TextOf(fields[kDistortion]).starts_with("+")) << TextOf(fields[kDistortion]);
+        Screenshot after = PreviewOf(user, window);
+        EXPECT_FALSE(after == before);
+
+        // The dial stands left of its field, with 0 at the top.
+        user.Click(CenterOf(fields[kAngle]) - CPoint{129 - 14, 0});
+        EXPECT_NEAR(std::stod(TextOf(fields[kAngle])), 90, 2);
+        EXPECT_FALSE(PreviewOf(user, window) == after);
+
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    ASSERT_EQ(asked.result, Tavenir::kNoError);
+    EXPECT_NEAR(std::stod(ValuesOf(*asked.descriptor).at("LnRa")), 90, 2);
+}
+
 TEST_F(Dialog, CancelWritesNothingAndWithAltResets)
 {
     const Outcome cancelled = FilterInDialog(Waves(240, 160), [&](Driver& user) {
