@@ -393,6 +393,30 @@ TEST_F(Dialog, TheStatusLineHelpsWithTheControlUnderTheMouse)
     });
 }
 
+TEST_F(Dialog, KeysToggleThePreviewAndTheGrid)
+{
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const HWND preview = ButtonOf(window, "Preview");
+        const HWND grid = ButtonOf(window, "Show Grid");
+        user.Press('P');
+        EXPECT_FALSE(IsChecked(preview));
+        user.Type("p");
+        EXPECT_TRUE(IsChecked(preview));
+
+        user.Press('H', kCtrl);
+        EXPECT_TRUE(IsChecked(grid));
+        user.Press('H', kCtrl);
+        EXPECT_FALSE(IsChecked(grid));
+        // The grid tool shows the grid, and never hides it.
+        user.Press('M');
+        user.Press('M');
+        EXPECT_TRUE(IsChecked(grid));
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+}
+
 TEST_F(Dialog, HoldingLShowsTransparencyOverWhite)
 {
     const Picture picture =
