@@ -12,6 +12,7 @@
 #include "correction/pipeline/RenderProgress.h"
 #include "dialog/Bindings.h"
 #include "dialog/DialogIds.h"
+#include "dialog/Finders.h"
 #include "dialog/preview/PreviewPane.h"
 #include "dialog/profiles/ProfilePanel.h"
 #include "panes/tabs/TabbedFrame.h"
@@ -91,7 +92,7 @@ PDialog* PDialog::GetRunning()
 
 PPreviewPane* PDialog::GetPreviewPane() const
 {
-    return FindDescendant<PPreviewPane>(DialogIds::kPreviewPane);
+    return FindPreviewPane(*this);
 }
 
 void PDialog::Build()

@@ -19,12 +19,12 @@ namespace {
 
 struct ToolKey {
     char32_t character;
-    const char* tool;
+    ToolIndex tool;
 };
 
 constexpr ToolKey kToolKeys[] = {
-    {U'D', "Aplanis/tool/distort"}, {U'A', "Aplanis/tool/rotate"}, {U'M', "Aplanis/tool/movegrid"},
-    {U'H', "Aplanis/tool/hand"},    {U'Z', "Aplanis/tool/zoom"},
+    {U'D', ToolIndex::kDistort}, {U'A', ToolIndex::kRotate}, {U'M', ToolIndex::kMoveGrid},
+    {U'H', ToolIndex::kHand},    {U'Z', ToolIndex::kZoom},
 };
 
 bool IsTypedPlainly(const CKeyboardMessage& message, char32_t upper)
@@ -164,8 +164,8 @@ bool PDialog::DoKey(const CKeyboardMessage& message)
     for (const ToolKey& key : kToolKeys) {
         if (!IsTypedPlainly(message, key.character))
             continue;
-        mHost.GetToolSet().SelectToolById(CObjID::ConstructViewId(key.tool));
-        if (key.character == U'M')
+        mHost.GetToolSet().SelectToolById(GetToolId(key.tool));
+        if (key.tool == ToolIndex::kMoveGrid)
             SetShowGrid(true);
         return true;
     }

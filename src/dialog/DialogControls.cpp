@@ -12,7 +12,7 @@
 #include "dialog/Bindings.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogIds.h"
-#include "dialog/Finders.h"
+#include "dialog/ShotLabel.h"
 #include "dialog/preview/ColorPane.h"
 #include "dialog/preview/PreviewPane.h"
 #include "dialog/profiles/ProfilePanel.h"
@@ -26,8 +26,6 @@ namespace Project {
 namespace {
 
 constexpr char kNotShown[] = "--";
-constexpr double kFarthestShownDistance = 100; // metres
-constexpr double kNearestShownDistance = 0.01;
 
 constexpr const char* kEdgeFillItems[] = {
     "$$$/Aplanis/Dialog/FillType/Popup/EdgeExtension=Edge Extension",
@@ -41,35 +39,12 @@ CString TextOrNotShown(const std::string& text)
     return text.empty() ? CString(kNotShown) : CString::FromUtf8(text);
 }
 
-CString PositiveOrNotShown(double value, int32_t decimals)
-{
-    return value > 0 ? RealToString(value, decimals, RealFormat::kShortest) : CString(kNotShown);
-}
-
-CString DistanceOrNotShown(double metres)
-{
-    if (!(metres >= kNearestShownDistance))
-        return kNotShown;
-    return RealToString(std::min(metres, kFarthestShownDistance), 2, RealFormat::kShortest);
-}
-
 bool IsColorImage(PDialogHost& host)
 {
     return host.GetImageHub().GetPixelFormat().IsColor();
 }
 
 } // namespace
-
-PPreviewPane* FindPreviewPane(const CView& view)
-{
-    return view.FindDescendant<PPreviewPane>(DialogIds::kPreviewPane);
-}
-
-CSystemProgress* FindZoomComboProgress(const CView& view)
-{
-    const auto* combo = view.FindDescendant<CZoomProgressCombo>(DialogIds::kZoomCombo);
-    return combo ? combo->GetProgress() : nullptr;
-}
 
 void PDialog::UpdateAllControls()
 {
@@ -242,10 +217,7 @@ void PDialog::UpdateExifLabels()
                          true);
     lensLabel->SetText(Localized("$$$/Aplanis/Dialog/LensEXIFInfo=Lens Model: ^0", TextOrNotShown(camera.GetLens())),
                        true);
-    shotLabel->SetText(Localized("$$$/Aplanis/Dialog/SettingsEXIFInfo=Camera Settings: ^0mm, f/^1, ^2m",
-                                 PositiveOrNotShown(camera.GetFocalLength(), 1),
-                                 PositiveOrNotShown(camera.GetDisplayFNumber(), 1),
-                                 DistanceOrNotShown(camera.GetSubjectDistance())),
+    shotLabel->SetText(DescribeShot(camera.GetFocalLength(), camera.GetDisplayFNumber(), camera.GetSubjectDistance()),
                        true);
 }
 

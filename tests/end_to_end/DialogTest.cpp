@@ -277,6 +277,33 @@ TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
         EXPECT_EQ(values.at(key), value) << key;
 }
 
+TEST_F(Dialog, ASliderAndTheDialMoveTheirFieldsAndThePreview)
+{
+    const Outcome asked = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        const std::vector<HWND> fields = CustomFieldsOf(window);
+        Screenshot before = PreviewOf(user, window);
+
+        // The slider runs below its label and field, and ends where the field does.
+        const CRect distortion = BoundsOf(fields[kDistortion]);
+        user.Click({distortion.right - 5, distortion.bottom + 9});
+        EXPECT_TRUE(TextOf(fields[kDistortion]).starts_with("+")) << TextOf(fields[kDistortion]);
+        Screenshot after = PreviewOf(user, window);
+        EXPECT_FALSE(after == before);
+
+        // The dial stands left of its field, with 0 at the top.
+        user.Click(CenterOf(fields[kAngle]) - CPoint{129 - 14, 0});
+        EXPECT_NEAR(std::stod(TextOf(fields[kAngle])), 90, 2);
+        EXPECT_FALSE(PreviewOf(user, window) == after);
+
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    ASSERT_EQ(asked.result, Tavenir::kNoError);
+    EXPECT_NEAR(std::stod(ValuesOf(*asked.descriptor).at("LnRa")), 90, 2);
+}
+
 TEST_F(Dialog, CancelWritesNothingAndWithAltResets)
 {
     const Outcome cancelled = FilterInDialog(Waves(240, 160), [&](Driver& user) {
@@ -361,6 +388,53 @@ TEST_F(Dialog, TheStatusLineHelpsWithTheControlUnderTheMouse)
         user.WaitUntil([&] { return !(Screenshot::OfClient(window).Cropped(status) == idle); }, "a help text");
         user.MoveTo(CenterOf(window));
         user.WaitUntil([&] { return Screenshot::OfClient(window).Cropped(status) == idle; }, "the default text");
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+}
+
+TEST_F(Dialog, KeysToggleThePreviewAndTheGrid)
+{
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const HWND preview = ButtonOf(window, "Preview");
+        const HWND grid = ButtonOf(window, "Show Grid");
+        user.Press('P');
+        EXPECT_FALSE(IsChecked(preview));
+        user.Type("p");
+        EXPECT_TRUE(IsChecked(preview));
+
+        user.Press('H', kCtrl);
+        EXPECT_TRUE(IsChecked(grid));
+        user.Press('H', kCtrl);
+        EXPECT_FALSE(IsChecked(grid));
+        // The grid tool shows the grid, and never hides it.
+        user.Press('M');
+        user.Press('M');
+        EXPECT_TRUE(IsChecked(grid));
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+}
+
+TEST_F(Dialog, HoldingLShowsTransparencyOverWhite)
+{
+    const Picture picture =
+        Paint(240, 160, kRgba8, [](int x, int, int plane) { return plane == 3 && x < 120 ? 0 : 0.2; });
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const Screenshot pattern = PreviewOf(user, window);
+        const CPoint transparent = ImageOriginOf(user, window) + CPoint{60, 80} - ClientBoundsOf(window).TopLeft();
+        const auto isWhite = [&] { return Screenshot::OfClient(window).At(transparent) == 0xFFFFFF; };
+        EXPECT_FALSE(user.OnUi(isWhite));
+        // L is also the mnemonic of the lens popup, which takes the keyboard; and Wine forgets a held key when the
+        // focus moves. Pressed again there, it stays down.
+        user.KeyDown('L');
+        user.KeyDown('L');
+        user.WaitUntil(isWhite, "white where the picture is transparent");
+        user.KeyUp('L');
+        user.WaitUntil([&] { return !isWhite(); }, "the host's pattern again");
+        EXPECT_TRUE(PreviewOf(user, window) == pattern);
         user.Press(VK_ESCAPE);
         user.WaitUntilGone(window);
     });
@@ -501,6 +575,32 @@ TEST_F(Dialog, TheGridTakesItsSizeFromTheFieldAndItsColourFromTheHostsPicker)
     EXPECT_EQ(values.at("LnNm"), "1");
 }
 
+TEST_F(Dialog, ARecordedGridOrRotationOutOfRangeIsSurvived)
+{
+    Set({"LnNa=0", "LnRa=1e30"});
+    const Picture picture = Waves(240, 160);
+    const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const CPoint origin = ImageOriginOf(user, window);
+        user.Press('M');
+        user.Click(origin + CPoint{100, 70});
+        user.Press('A');
+        user.Drag(origin + CPoint{20, 100}, origin + CPoint{220, 100});
+        user.Press('A');
+        user.Drag(origin + CPoint{20, 100}, origin + CPoint{220, 65});
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    ASSERT_EQ(asked.result, Tavenir::kNoError);
+    const auto values = ValuesOf(*asked.descriptor);
+    // The grid is spaced as the preview draws it, every 64 pixels.
+    EXPECT_EQ(values.at("LnIh"), "36");
+    EXPECT_EQ(values.at("LnIv"), "6");
+    const double rotation = std::stod(values.at("LnRa"));
+    EXPECT_GE(rotation, 0);
+    EXPECT_LT(rotation, 360);
+}
+
 TEST_F(Dialog, TheDistortionToolKeepsTheGrabbedPointUnderThePointer)
 {
     Set({"LnAs=0"});
@@ -583,23 +683,26 @@ Tavenir::Error AdvanceStateSlowly()
     return gAdvanceState();
 }
 
-TEST_F(Dialog, ALongRenderShowsItsProgressAndCancellingThatKeepsTheDialogOpen)
+TEST_F(Dialog, ALongRenderShowsItsProgressWhoseCancelKeepsTheDialogOpen)
 {
     Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
     mOptions.adjustRecord = [](Tavenir::FilterRecord& record) {
         gAdvanceState = std::exchange(record.advanceState, &AdvanceStateSlowly);
     };
-    const Outcome outcome = FilterInDialog(Waves(3000, 2000), [&](Driver& user) {
+    const Outcome outcome = FilterInDialog(Waves(2400, 1600), [&](Driver& user) {
         const HWND window = WaitForDialog(user);
         user.Press(VK_RETURN);
         const HWND progress = user.WaitForWindow("Progress");
         user.Click(CenterOf(ButtonOf(progress, "Cancel")));
         user.WaitUntilGone(progress);
         EXPECT_TRUE(::IsWindowVisible(window));
-        user.Press(VK_ESCAPE);
+
+        // What was rendered is kept, and the next OK goes on from there.
+        user.Click(CenterOf(ButtonOf(window, "OK")));
         user.WaitUntilGone(window);
     });
-    EXPECT_EQ(outcome.result, 1);
+    EXPECT_EQ(outcome.result, Tavenir::kNoError);
+    EXPECT_TRUE(outcome.descriptor);
 }
 
 } // namespace

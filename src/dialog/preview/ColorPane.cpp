@@ -94,11 +94,12 @@ std::optional<CColor> PColorPane::PickColor() const
 {
     Tavenir::TavenirColorPickerRecord record;
     record.sourceSpace = record.resultSpace = ToColorSpace(mColorModel);
-    if (IsGray())
-        record.components[0] = GrayOf(mColor).Green();
-    else
-        record.components[0] = mColor.Red(), record.components[1] = mColor.Green(),
-        record.components[2] = mColor.Blue();
+    const CColor shown = GetShownColor(mColor);
+    record.components[0] = shown.Red();
+    if (!IsGray()) {
+        record.components[1] = shown.Green();
+        record.components[2] = shown.Blue();
+    }
 
     CDesktop& desktop = *CDesktop::Get();
     desktop.BeginModal();

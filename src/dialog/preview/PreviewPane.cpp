@@ -18,7 +18,7 @@ using namespace Orvalo;
 namespace Project {
 namespace {
 
-const CObjID kHandToolId = CObjID::ConstructViewId("Aplanis/tool/hand");
+const CObjID kHandToolId = GetToolId(ToolIndex::kHand);
 
 PDialogHost& GetHost()
 {

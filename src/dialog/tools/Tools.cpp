@@ -16,11 +16,11 @@ using namespace Orvalo;
 namespace Project {
 namespace {
 
-const CObjID kDistortId = CObjID::ConstructViewId("Aplanis/tool/distort");
-const CObjID kRotateId = CObjID::ConstructViewId("Aplanis/tool/rotate");
-const CObjID kMoveGridId = CObjID::ConstructViewId("Aplanis/tool/movegrid");
-const CObjID kHandId = CObjID::ConstructViewId("Aplanis/tool/hand");
-const CObjID kZoomId = CObjID::ConstructViewId("Aplanis/tool/zoom");
+const CObjID kDistortId = GetToolId(ToolIndex::kDistort);
+const CObjID kRotateId = GetToolId(ToolIndex::kRotate);
+const CObjID kMoveGridId = GetToolId(ToolIndex::kMoveGrid);
+const CObjID kHandId = GetToolId(ToolIndex::kHand);
+const CObjID kZoomId = GetToolId(ToolIndex::kZoom);
 const CObjID kGroupId = CObjID::ConstructViewId("Aplanis/tool/group/main");
 
 // Smaller drags with the zoom tool count as clicks.

@@ -1,0 +1,37 @@
+#include "dialog/ShotLabel.h"
+
+#include "runtime/text/NumberText.h"
+
+#include <algorithm>
+
+using namespace Orvalo;
+
+namespace Project {
+namespace {
+
+constexpr char kNotShown[] = "--";
+constexpr double kFarthestShownDistance = 100; // metres
+constexpr double kNearestShownDistance = 0.01;
+
+CString PositiveOrNotShown(double value, int32_t decimals)
+{
+    return value > 0 ? RealToString(value, decimals, RealFormat::kShortest) : CString(kNotShown);
+}
+
+CString DistanceOrNotShown(double metres)
+{
+    if (!(metres >= kNearestShownDistance))
+        return kNotShown;
+    return RealToString(std::min(metres, kFarthestShownDistance), 2, RealFormat::kShortest);
+}
+
+} // namespace
+
+CString DescribeShot(double focalLength, double fNumber, double subjectDistance)
+{
+    return Localized("$$$/Aplanis/Dialog/SettingsEXIFInfo=Camera Settings: ^0mm, f/^1, ^2m",
+                     PositiveOrNotShown(focalLength, 1), PositiveOrNotShown(fNumber, 1),
+                     DistanceOrNotShown(subjectDistance));
+}
+
+} // namespace Project
