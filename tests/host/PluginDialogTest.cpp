@@ -155,9 +155,9 @@ std::string FileNameOf(const std::string& path)
 }
 
 // The image was taken with a Corvane T1 and its 20-60mm, at 40 mm.
-class DialogStoredCorrections : public testing::Test {
+class PluginDialog : public testing::Test {
 protected:
-    DialogStoredCorrections()
+    PluginDialog()
     {
         InstallWindowSystem();
         RegisterDialogBuilders();
@@ -219,7 +219,7 @@ protected:
     AlertRecorder mAlerts;
 };
 
-TEST_F(DialogStoredCorrections, ThePopupsNarrowTheListAndAChosenRowIsApplied)
+TEST_F(PluginDialog, ThePopupsNarrowTheListAndAChosenRowIsApplied)
 {
     Run([&](User& user) {
         EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
@@ -249,7 +249,7 @@ TEST_F(DialogStoredCorrections, ThePopupsNarrowTheListAndAChosenRowIsApplied)
         ADD_FAILURE() << alert.message.GetUtf8Bytes() << " " << alert.explanation.GetUtf8Bytes();
 }
 
-TEST_F(DialogStoredCorrections, AContextClickInTheListOffersTheShotsOfTheAppliedProfile)
+TEST_F(PluginDialog, AContextClickInTheListOffersTheShotsOfTheAppliedProfile)
 {
     Run([&](User& user) {
         const float chosen = user.Settings().profile.GetFocalLength();
@@ -273,7 +273,7 @@ TEST_F(DialogStoredCorrections, AContextClickInTheListOffersTheShotsOfTheApplied
     });
 }
 
-TEST_F(DialogStoredCorrections, WithoutALensThePopupsOfferAllOfTheMakeAndTheListWaits)
+TEST_F(PluginDialog, WithoutALensThePopupsOfferAllOfTheMakeAndTheListWaits)
 {
     Run(
         [&](User& user) {
@@ -290,7 +290,7 @@ TEST_F(DialogStoredCorrections, WithoutALensThePopupsOfferAllOfTheMakeAndTheList
         {.xmpPacket = MetadataText(40, {.lens = ""})});
 }
 
-TEST_F(DialogStoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
+TEST_F(PluginDialog, SettingsAreSavedChosenLoadedAndDeleted)
 {
     const std::string elsewhere(mProfiles.PathOf("Elsewhere.qvs").GetUtf8Bytes());
     Run([&](User& user) {
@@ -348,7 +348,7 @@ TEST_F(DialogStoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
     EXPECT_FALSE(mUserData.File("Corvane/Aplanis/1.0/Settings/Wide.qvs").Exists());
 }
 
-TEST_F(DialogStoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
+TEST_F(PluginDialog, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
 {
     const std::vector<std::string> kWithout = {"(Lens Default)", "Previous Correction", "Custom",
                                                "*Default Correction"};
@@ -389,7 +389,7 @@ TEST_F(DialogStoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDelete
     });
 }
 
-TEST_F(DialogStoredCorrections, TheDefaultCorrectionKeepsTheWayOfWorkingAndAltCancelAlsoSearchesAgain)
+TEST_F(PluginDialog, TheDefaultCorrectionKeepsTheWayOfWorkingAndAltCancelAlsoSearchesAgain)
 {
     const auto searchOptions = [](User& user) {
         user.Click(Ids::kSearchFlyout);
@@ -443,7 +443,7 @@ TEST_F(DialogStoredCorrections, TheDefaultCorrectionKeepsTheWayOfWorkingAndAltCa
     });
 }
 
-TEST_F(DialogStoredCorrections, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
+TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
 {
     // Of the image's make and lens, as the service lists them.
     const auto key = [](const std::string& asset) {
