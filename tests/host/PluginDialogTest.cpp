@@ -142,7 +142,7 @@ public:
         if (!folder)
             return;
         mDriver.WaitForPaint();
-        mDriver.OnUi([&] { Screenshot::OfClient(Window()).SavePng(std::string(folder) + "/" + name + ".png"); });
+        mDriver.OnUi([&] { Screenshot::OfWindow(Window()).SavePng(std::string(folder) + "/" + name + ".png"); });
     }
 
 private:
@@ -367,8 +367,12 @@ TEST_F(PluginDialog, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
         EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup)[0], "*Lens Default");
         EXPECT_EQ(user.Settings().distortAmount, 20);
         EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp"));
-        user.KeepScreenshot("lens-default");
-        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Delete Lens Default");
+        user.Click(Ids::kSettingsFlyout);
+        const std::vector<MenuEntry> commands = user.driver().ReadMenu();
+        EXPECT_TRUE(commands.back().enabled) << "Delete Lens Default";
+        user.KeepScreenshot("settings-flyout");
+        user.driver().ChooseMenuItem("Delete Lens Default");
+        user.driver().Settle();
         EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
         EXPECT_EQ(user.Settings().distortAmount, 0);
         EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
