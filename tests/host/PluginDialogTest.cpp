@@ -135,10 +135,10 @@ public:
     void Close(CObjID button) { Click(button); }
     Driver& driver() { return mDriver; }
 
-    // For a person to look at, in the folder that APLANIS_SCREENSHOTS names, if any.
+    // For a person to look at, in the folder that APLANIS_SHOTS names, if any.
     void KeepScreenshot(const std::string& name)
     {
-        const char* folder = std::getenv("APLANIS_SCREENSHOTS");
+        const char* folder = std::getenv("APLANIS_SHOTS");
         if (!folder)
             return;
         mDriver.WaitForPaint();
