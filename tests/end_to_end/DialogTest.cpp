@@ -498,6 +498,36 @@ TEST_F(Dialog, TheStraightenToolTurnsTheImageByTheLinesSlope)
     EXPECT_NEAR(std::stod(ValuesOf(*asked.descriptor).at("LnRa")), 9.9262, 1e-3);
 }
 
+TEST_F(Dialog, TheStraightenLineShowsWhileItIsDrawn)
+{
+    const Picture picture = Paint(240, 160, kRgb8, [](int, int, int) { return 0.5; });
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Press('A');
+        const CPoint origin = ImageOriginOf(user, window);
+        const CPoint local = origin - ClientBoundsOf(window).TopLeft();
+        user.MoveTo(origin + CPoint{20, 80});
+        user.ButtonDown();
+        user.MoveTo(origin + CPoint{120, 80});
+        user.MoveTo(origin + CPoint{220, 80});
+        user.WaitForPaint();
+        const auto countBlack = [&] {
+            const Screenshot shot = Screenshot::OfClient(window);
+            int black = 0;
+            for (int x = 30; x < 210; ++x)
+                black += shot.At(local + CPoint{x, 80}) == 0;
+            return black;
+        };
+        SaveShot(user, window, "straighten");
+        EXPECT_GT(user.OnUi(countBlack), 20);
+        user.ButtonUp();
+        PreviewOf(user, window);
+        EXPECT_EQ(user.OnUi(countBlack), 0);
+        user.Press(VK_ESCAPE);
+        user.WaitUntilGone(window);
+    });
+}
+
 TEST_F(Dialog, TheGridToolShowsAndMovesTheGrid)
 {
     const Picture picture = Paint(240, 160, kRgb8, [](int, int, int) { return 0.0; });
