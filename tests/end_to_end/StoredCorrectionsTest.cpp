@@ -3,6 +3,9 @@
 #include "support/driver/NativeWindows.h"
 #include "support/driver/Screenshot.h"
 
+#include <fstream>
+#include <shlobj.h>
+
 namespace Testing {
 namespace {
 
@@ -174,6 +177,34 @@ TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
         user.Click(CenterOf(ButtonOf(window, "Cancel")));
         user.WaitUntilGone(window);
     });
+}
+
+TEST_F(StoredCorrections, ADamagedSettingsFileChangesNothingAndSaysSo)
+{
+    PWSTR roaming = nullptr;
+    ASSERT_EQ(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming), S_OK);
+    const std::filesystem::path settingsFolder = std::filesystem::path(roaming) / "Corvane/Aplanis/1.0/Settings";
+    ::CoTaskMemFree(roaming);
+    std::filesystem::create_directories(settingsFolder);
+    // The version of a whole body, and then nothing.
+    std::ofstream(settingsFolder / "Cut.qvs", std::ios::binary).write("\x16\0\0\0", 4);
+
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        const HWND settings = SettingsPopupOf(window);
+        const HWND distortion = DistortionFieldOf(window);
+        EXPECT_EQ(ItemsOf(settings).at(5), "Cut");
+        TypeInto(user, distortion, "20");
+
+        Choose(user, settings, 6);
+        EXPECT_EQ(user.AnswerAlert().title, "Error");
+        EXPECT_EQ(ChosenOf(settings), "Custom");
+        EXPECT_EQ(TextOf(distortion), "+20.00");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+    std::filesystem::remove_all(settingsFolder);
 }
 
 TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
