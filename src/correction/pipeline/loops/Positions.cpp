@@ -26,8 +26,20 @@ void Transform(InstructionSet set, const PositionRun& from, PositionRun& to, con
     });
 }
 
+// Without a turn, a tilt or a scale, the formula below comes to exactly this: its products and quotients give back
+// their first factor, and its sums add zeros.
+bool IsStraight(const Projection& p)
+{
+    return p.cosine == 1 && p.sine == 0 && p.perspective.x == 0 && p.perspective.y == 0 && p.scale == 1;
+}
+
 void ApplyProjection(InstructionSet set, const Projection& p, const PositionRun& from, PositionRun& to)
 {
+    if (IsStraight(p)) {
+        return Transform<float>(set, from, to, [p]<typename Number>(const Position<Number>& pixel) {
+            return Position<Number>{(pixel.x - p.center.x) + p.center.x, (pixel.y - p.center.y) + p.center.y};
+        });
+    }
     Transform<float>(set, from, to, [p]<typename Number>(const Position<Number>& pixel) {
         const Number dx = pixel.x - p.center.x;
         const Number dy = pixel.y - p.center.y;
