@@ -67,7 +67,8 @@ TEST(Loops, TheVectorPathGivesExactlyThePixelsOfThePortableOne)
 TEST(Loops, AStraightProjectionGivesTheBitsOfTheWholeFormula)
 {
     // Centres whose sums and differences with a pixel's place round.
-    for (const CFloatPoint center : {CFloatPoint{70, 45}, CFloatPoint{3000.37f, 1999.91f}, CFloatPoint{0.1f, -7.3e-5f}}) {
+    for (const CFloatPoint center :
+         {CFloatPoint{70, 45}, CFloatPoint{3000.37f, 1999.91f}, CFloatPoint{0.1f, -7.3e-5f}}) {
         const Projection straight{center};
         for (const CPoint pixel : {CPoint{0, 0}, CPoint{1, 6001}, CPoint{4095, 17}, CPoint{-3, 12345}}) {
             const float x = static_cast<float>(pixel.x) - center.x;
