@@ -88,9 +88,14 @@ void PositionRun::LayAlong(CAxis axis, CPoint first, int32_t length)
 {
     Numbers& along = axis.IsVertical() ? y : x;
     Numbers& across = axis.IsVertical() ? x : y;
-    for (int32_t i = 0; i < kCapacity; ++i)
-        along[i] = static_cast<float>(axis.Along(first) + i);
-    across.fill(static_cast<float>(axis.Across(first)));
+    // Every row of every tile starts here, and GCC would fill the row across one number at a time.
+    using Number = Floats<Portable>;
+    const Ints<Portable> start = axis.Along(first);
+    const Number level = static_cast<float>(axis.Across(first));
+    for (int32_t i = 0; i < kCapacity; i += Number::kCount) {
+        (start + Ints<Portable>::Ramp() + i).To<float>().Store(&along[i]);
+        level.Store(&across[i]);
+    }
     count = length;
 }
 
