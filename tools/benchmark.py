@@ -156,8 +156,9 @@ def main():
         for case, run in runs.items():
             print(f"{case}: {run.median():.3f} s (of {', '.join(f'{s:.3f}' for s in run.seconds)}), "
                   f"{max(run.mebibytes)} MiB")
+        # Each ratio is the median of those of the rounds, whose runs came close together in time.
         for label, upper, lower, target in ratios:
-            ratio = runs[upper].median() / runs[lower].median()
+            ratio = statistics.median(a / b for a, b in zip(runs[upper].seconds, runs[lower].seconds))
             met &= ratio <= target
             print(f"{label}: {ratio:.2f}x (target {target}x)")
 
