@@ -149,9 +149,10 @@ def main():
             runs, ratios = {}, []
         for run in runs.values():
             run.picture.prepare(folder)
-        # In turns, so that a change in the machine's load falls on every case alike.
-        for _ in range(options.repeat):
-            for run in runs.values():
+        # In turns, so that a change in the machine's load falls on every case alike, and every other turn backwards,
+        # so that no case always follows the same one.
+        for turn in range(options.repeat):
+            for run in list(runs.values())[::1 if turn % 2 == 0 else -1]:
                 run.once()
         for case, run in runs.items():
             print(f"{case}: {run.median():.3f} s (of {', '.join(f'{s:.3f}' for s in run.seconds)}), "
