@@ -33,9 +33,19 @@ struct FrameTerms {
     friend bool operator==(const FrameTerms&, const FrameTerms&) = default;
 };
 
-// A point as the lens sees it.
+// A point as the lens sees it. Each member is computed in its place: copied from a local instead, a vector of lanes
+// wider than the default processor's registers goes through memory in halves.
 template <typename Number>
 struct Ray {
+    Ray(const FrameTerms& frame, const Position<Number>& point)
+        : dx(point.x - frame.centerX),
+          dy(point.y - frame.centerY),
+          u(dx * frame.inverseFocalX),
+          v(dy * frame.inverseFocalY),
+          radiusSquared(u * u + v * v)
+    {
+    }
+
     Number dx, dy; // from the centre, in pixels
     Number u, v;   // the same in focal lengths
     Number radiusSquared;
@@ -44,11 +54,7 @@ struct Ray {
 template <typename Number>
 inline Ray<Number> RayThrough(const FrameTerms& frame, Position<Number> point)
 {
-    const Number dx = point.x - frame.centerX;
-    const Number dy = point.y - frame.centerY;
-    const Number u = dx * frame.inverseFocalX;
-    const Number v = dy * frame.inverseFocalY;
-    return {dx, dy, u, v, u * u + v * v};
+    return {frame, point};
 }
 
 // Each Map takes a point of the corrected image to the point of the captured image whose pixel belongs there.

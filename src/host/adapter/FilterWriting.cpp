@@ -10,28 +10,32 @@ using namespace Tavenir;
 namespace Orvalo {
 namespace {
 
-template <typename Sample>
+// One pass along the row, writing each pixel whole, rather than one pass for each plane with gaps between its samples.
+template <typename Sample, int PlaneCount>
 void InterleaveRow(const CPixAccess& source, int32_t y, Sample* pixels)
 {
-    const int32_t planeCount = source.GetPlaneCount();
-    if (planeCount == 1) {
-        std::ranges::copy(source.GetRow<Sample>(0, y), pixels);
-        return;
-    }
-    for (int32_t plane = 0; plane < planeCount; ++plane) {
-        ptrdiff_t place = plane;
-        for (const Sample sample : source.GetRow<Sample>(plane, y)) {
-            pixels[place] = sample;
-            place += planeCount;
-        }
+    std::array<const Sample*, PlaneCount> rows;
+    for (int plane = 0; plane < PlaneCount; ++plane)
+        rows[plane] = source.GetRow<Sample>(plane, y).data();
+    // A byte written could be any of the source's fields, so the loop must not read them.
+    const int32_t width = source.GetWidth();
+    for (int32_t x = 0; x < width; ++x) {
+#pragma GCC unroll 4
+        for (int plane = 0; plane < PlaneCount; ++plane)
+            *pixels++ = rows[plane][x];
     }
 }
 
+// A document has one or three colour planes, and perhaps a transparency.
 template <typename Sample>
 void Interleave(const CPixAccess& source, void* pixels, ptrdiff_t rowBytes)
 {
+    using Row = void (*)(const CPixAccess&, int32_t, Sample*);
+    constexpr std::array<Row, 4> kRows = {InterleaveRow<Sample, 1>, InterleaveRow<Sample, 2>, InterleaveRow<Sample, 3>,
+                                          InterleaveRow<Sample, 4>};
+    const Row interleaveRow = kRows.at(source.GetPlaneCount() - 1);
     for (int32_t y = 0; y < source.GetHeight(); ++y)
-        InterleaveRow(source, y, reinterpret_cast<Sample*>(static_cast<std::byte*>(pixels) + y * rowBytes));
+        interleaveRow(source, y, reinterpret_cast<Sample*>(static_cast<std::byte*>(pixels) + y * rowBytes));
 }
 
 } // namespace

@@ -64,6 +64,29 @@ TEST(Loops, TheVectorPathGivesExactlyThePixelsOfThePortableOne)
     }
 }
 
+TEST(Loops, AStraightProjectionGivesTheBitsOfTheWholeFormula)
+{
+    // Centres whose sums and differences with a pixel's place round.
+    for (const CFloatPoint center :
+         {CFloatPoint{70, 45}, CFloatPoint{3000.37f, 1999.91f}, CFloatPoint{0.1f, -7.3e-5f}}) {
+        const Projection straight{center};
+        for (const CPoint pixel : {CPoint{0, 0}, CPoint{1, 6001}, CPoint{4095, 17}, CPoint{-3, 12345}}) {
+            const float x = static_cast<float>(pixel.x) - center.x;
+            const float y = static_cast<float>(pixel.y) - center.y;
+            const float scale = x * 0.0f + y * 0.0f + 1.0f;
+            const CFloatPoint expected{(x * 1.0f - y * 0.0f) / scale + center.x,
+                                       (x * 0.0f + y * 1.0f) / scale + center.y};
+            for (const InstructionSet set : {InstructionSet::kPortable, GetBestInstructionSet()}) {
+                PositionRun run;
+                run.LayAlong(CAxis::Horizontal(), pixel, 1);
+                ChannelPositions positions({straight}, set);
+                positions.Map(run);
+                EXPECT_EQ(positions.Green().At(0), expected) << pixel.x << ", " << pixel.y;
+            }
+        }
+    }
+}
+
 TEST(Loops, TheFisheyeIsAsExactAsWithTheLibrarysArcTangent)
 {
     // Out to 86 degrees, in an image large enough for the last bit of a float to be a two-thousandth of a pixel.

@@ -26,8 +26,20 @@ void Transform(InstructionSet set, const PositionRun& from, PositionRun& to, con
     });
 }
 
+// Without a turn, a tilt or a scale, the formula below comes to exactly this: its products and quotients give back
+// their first factor, and its sums add zeros.
+bool IsStraight(const Projection& p)
+{
+    return p.cosine == 1 && p.sine == 0 && p.perspective.x == 0 && p.perspective.y == 0 && p.scale == 1;
+}
+
 void ApplyProjection(InstructionSet set, const Projection& p, const PositionRun& from, PositionRun& to)
 {
+    if (IsStraight(p)) {
+        return Transform<float>(set, from, to, [p]<typename Number>(const Position<Number>& pixel) {
+            return Position<Number>{(pixel.x - p.center.x) + p.center.x, (pixel.y - p.center.y) + p.center.y};
+        });
+    }
     Transform<float>(set, from, to, [p]<typename Number>(const Position<Number>& pixel) {
         const Number dx = pixel.x - p.center.x;
         const Number dy = pixel.y - p.center.y;
@@ -76,9 +88,14 @@ void PositionRun::LayAlong(CAxis axis, CPoint first, int32_t length)
 {
     Numbers& along = axis.IsVertical() ? y : x;
     Numbers& across = axis.IsVertical() ? x : y;
-    for (int32_t i = 0; i < kCapacity; ++i)
-        along[i] = static_cast<float>(axis.Along(first) + i);
-    across.fill(static_cast<float>(axis.Across(first)));
+    // Every row of every tile starts here, and GCC would fill the row across one number at a time.
+    using Number = Floats<Portable>;
+    const Ints<Portable> start = axis.Along(first);
+    const Number level = static_cast<float>(axis.Across(first));
+    for (int32_t i = 0; i < kCapacity; i += Number::kCount) {
+        (start + Ints<Portable>::Ramp() + i).To<float>().Store(&along[i]);
+        level.Store(&across[i]);
+    }
     count = length;
 }
 

@@ -153,6 +153,7 @@ public:
 private:
     static constexpr int kPlanes = ColorPlanes + HasAlpha;
     static constexpr int32_t kFullScale = GetFullScale(8 * sizeof(Sample));
+    using Row = std::array<std::array<Sample, PositionRun::kCapacity>, kPlanes>;
 
     explicit TileResampler(const TileJob& job)
         : mJob(job), mPositions(job.terms.mapping, job.instructionSet), mFill(job.terms.fill)
@@ -171,16 +172,19 @@ private:
         if (mJob.terms.vignette)
             ComputeGains(mJob, mPositions.Green(), mGains);
 
-        RunWith(mJob.instructionSet, [this, first]<typename Set>(Set) {
+        RunWith(mJob.instructionSet, [this, first, y]<typename Set>(Set) {
+            // Any byte written to a member could be any other member, which the loop would then read again for each
+            // group of pixels. Nothing outside this function can see a row of its own.
+            Row row;
             for (int32_t x = 0; x < mPixels.count; x += Floats<Set>::kCount)
-                MakePixels<Set>(x, first + CPoint{x, 0});
+                MakePixels<Set>(x, first + CPoint{x, 0}, row);
+            for (int plane = 0; plane < kPlanes; ++plane)
+                std::copy_n(row[plane].begin(), mPixels.count, mJob.destination.GetRow<Sample>(plane, y).begin());
         });
-        for (int plane = 0; plane < kPlanes; ++plane)
-            std::copy_n(mRow[plane].begin(), mPixels.count, mJob.destination.GetRow<Sample>(plane, y).begin());
     }
 
     template <typename Set>
-    void MakePixels(int32_t x, CPoint firstPixel)
+    void MakePixels(int32_t x, CPoint firstPixel, Row& row) const
     {
         std::array<Floats<Set>, kPlanes> values;
         const Ints<Set> covered = SampleChannels<Set>(x, values);
@@ -194,7 +198,7 @@ private:
         const Ints<Set> sampled = covered | (mFill == FillType::kEdgeExtension ? -1 : 0);
 #pragma GCC unroll 4
         for (int plane = 0; plane < kPlanes; ++plane)
-            WriteSamples(&mRow[plane][x], Select(sampled, values[plane].template To<int32_t>(), GetFillValue(plane)));
+            WriteSamples(&row[plane][x], Select(sampled, values[plane].template To<int32_t>(), GetFillValue(plane)));
     }
 
     // Answers which of the pixels the source covers. The transparency goes with green.
@@ -241,7 +245,6 @@ private:
     // The row in hand.
     PositionRun mPixels;
     PositionRun::Numbers mGains;
-    std::array<std::array<Sample, PositionRun::kCapacity>, kPlanes> mRow;
 };
 
 constexpr auto ResampleRgb8 = TileResampler<uint8_t, 3, false>::Run;

@@ -1,0 +1,183 @@
+"""The cases of tools/benchmark. Each compares runs of the filter with one another, within one sitting, since the
+machine's speed and load change from day to day and the ratios do not."""
+import argparse
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+from pathlib import Path
+
+import cv2
+import numpy as np
+
+FOCAL, K1, K2 = 0.8, -0.1, 0.02
+FISHEYE_FOCAL, FISHEYE_K1, FISHEYE_K2 = 0.35, -0.05, 0.004
+MEBIBYTE = 1 << 20
+
+
+def profile_text(width, height, model):
+    return f"""<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+<rdf:Description rdf:about="" xmlns:t="http://ns.corvane.example/tavenir/1.0/"
+    xmlns:c="http://ns.corvane.example/tavenir/1.0/camera-profile">
+<t:CameraProfiles><rdf:Seq><rdf:li>
+  <rdf:Description c:Make="Bench" c:Model="One" c:Lens="29mm" c:ImageWidth="{width}" c:ImageLength="{height}">
+    {model}
+  </rdf:Description>
+</rdf:li></rdf:Seq></t:CameraProfiles>
+</rdf:Description></rdf:RDF>"""
+
+
+def radial_model():
+    return (f'<c:PerspectiveModel><rdf:Description c:Version="2" c:FocalLengthX="{FOCAL}" c:FocalLengthY="{FOCAL}"'
+            f' c:RadialDistortParam1="{K1}" c:RadialDistortParam2="{K2}"/></c:PerspectiveModel>')
+
+
+def fisheye_model():
+    return (f'<c:FisheyeModel><rdf:Description c:Version="2" c:FocalLengthX="{FISHEYE_FOCAL}"'
+            f' c:FocalLengthY="{FISHEYE_FOCAL}" c:RadialDistortParam1="{FISHEYE_K1}"'
+            f' c:RadialDistortParam2="{FISHEYE_K2}"/></c:FisheyeModel>')
+
+
+def make_picture(width, height, bits):
+    """Smooth noise: every pixel differs from its neighbours, and the file stays small."""
+    picture = cv2.resize(np.random.default_rng(1).integers(0, 256, (100, 150, 3), np.uint8), (width, height))
+    return picture.astype(np.uint16) * 257 if bits == 16 else picture
+
+
+@dataclass
+class Picture:
+    width: int
+    height: int
+    bits: int
+    fisheye: bool = False
+    path: Path = None
+    profile: Path = None
+
+    def prepare(self, folder):
+        name = f"{self.width}x{self.height}-{self.bits}{'-fisheye' if self.fisheye else ''}"
+        self.path = folder / f"{name}.png"
+        self.profile = folder / f"{name}.qvp"
+        if not self.path.exists():
+            cv2.imwrite(str(self.path), make_picture(self.width, self.height, self.bits),
+                        [cv2.IMWRITE_PNG_COMPRESSION, 1])
+            model = fisheye_model() if self.fisheye else radial_model()
+            self.profile.write_text(profile_text(self.width, self.height, model))
+
+
+@dataclass
+class Run:
+    picture: Picture
+    keys: list = field(default_factory=list)
+    seconds: list = field(default_factory=list)
+    mebibytes: list = field(default_factory=list)
+
+    def once(self, output=None):
+        command = ["./aplanis", self.picture.path, "--silent", "--time", "--profile", self.picture.profile]
+        command += [word for key in self.keys for word in ("--set", key)]
+        if output:
+            command += ["-o", output]
+        run = subprocess.run(command, capture_output=True, text=True)
+        measured = re.search(r"filter: ([\d.]+) s, (\d+) MiB", run.stderr)
+        if run.returncode or not measured:
+            sys.exit(f"./aplanis failed ({run.returncode}): {run.stderr.strip()}")
+        self.seconds.append(float(measured[1]))
+        self.mebibytes.append(int(measured[2]))
+
+    def median(self):
+        return statistics.median(self.seconds)
+
+
+def reference_correction(picture):
+    """The same radial correction by OpenCV, whose bilinear weights are coarser than the filter's."""
+    image = make_picture(picture.width, picture.height, picture.bits)
+    f = FOCAL * picture.width
+    camera = np.array([[f, 0, picture.width / 2], [0, f, picture.height / 2], [0, 0, 1]])
+    return cv2.undistort(image, camera, np.array([K1, K2, 0, 0]), None, camera)
+
+
+def largest_difference(picture, output):
+    """In levels of 8 bits, away from the edges, where the two treat uncovered pixels differently."""
+    ours = cv2.imread(str(output), cv2.IMREAD_UNCHANGED)
+    if ours is None or ours.shape != (picture.height, picture.width, 3):
+        sys.exit(f"the result of {picture.path.name} is missing or has the wrong size")
+    theirs = reference_correction(picture)
+    margin = 8
+    difference = 0
+    for top in range(margin, picture.height - margin, 1024):
+        rows = slice(top, min(top + 1024, picture.height - margin))
+        band = np.abs(ours[rows, margin:-margin].astype(np.int32) - theirs[rows, margin:-margin])
+        difference = max(difference, int(band.max()))
+    return difference / (257 if picture.bits == 16 else 1)
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Times silent runs of the filter and prints their ratios.")
+    parser.add_argument("--repeat", type=int, default=5, help="runs of each case but the largest (default 5; 0: none)")
+    parser.add_argument("--skip-large", action="store_true", help="leaves out the 200-megapixel case")
+    options = parser.parse_args()
+    if not Path("aplanis").exists():
+        sys.exit("run from the project's root")
+
+    rgb8 = Picture(6000, 4000, 8)
+    rgb16 = Picture(6000, 4000, 16)
+    fisheye = Picture(6000, 4000, 8, fisheye=True)
+    small = Picture(4500, 3333, 8)
+    large = Picture(9000, 6667, 8)
+    runs = {
+        "8-bit radial": Run(rgb8, ["LnAs=0"]),
+        "16-bit radial": Run(rgb16, ["LnAs=0"]),
+        "8-bit fisheye": Run(fisheye, ["LnAs=0"]),
+        "turned, auto scale off": Run(rgb8, ["LnAs=0", "LnRa=3"]),
+        "turned, auto scale on": Run(rgb8, ["LnAs=1", "LnRa=3"]),
+        "15 megapixels": Run(small, ["LnAs=0"]),
+        "60 megapixels": Run(large, ["LnAs=0"]),
+    }
+    ratios = [
+        ("16 bits against 8", "16-bit radial", "8-bit radial", 2.0),
+        ("fisheye against radial", "8-bit fisheye", "8-bit radial", 2.0),
+        ("auto scale on against off", "turned, auto scale on", "turned, auto scale off", 1.05),
+        ("60 megapixels against 15", "60 megapixels", "15 megapixels", 4.4),
+    ]
+
+    met = True
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        if options.repeat == 0:
+            runs, ratios = {}, []
+        for run in runs.values():
+            run.picture.prepare(folder)
+        # In turns, so that a change in the machine's load falls on every case alike, and every other turn backwards,
+        # so that no case always follows the same one.
+        for turn in range(options.repeat):
+            for run in list(runs.values())[::1 if turn % 2 == 0 else -1]:
+                run.once()
+        for case, run in runs.items():
+            print(f"{case}: {run.median():.3f} s (of {', '.join(f'{s:.3f}' for s in run.seconds)}), "
+                  f"{max(run.mebibytes)} MiB")
+        # Each ratio is the median of those of the rounds, whose runs came close together in time.
+        for label, upper, lower, target in ratios:
+            ratio = statistics.median(a / b for a, b in zip(runs[upper].seconds, runs[lower].seconds))
+            met &= ratio <= target
+            print(f"{label}: {ratio:.2f}x (target {target}x)")
+
+        if not options.skip_large:
+            huge = Picture(17320, 11547, 16)
+            started = time.monotonic()
+            huge.prepare(folder)
+            run = Run(huge, ["LnAs=0"])
+            output = folder / "huge-out.png"
+            run.once(output)
+            difference = largest_difference(huge, output)
+            within = run.mebibytes[0] <= 640 and difference <= 2
+            met &= within
+            print(f"200 megapixels, 16 bits: {run.seconds[0]:.3f} s, {run.mebibytes[0]} MiB (target 640 MiB), "
+                  f"at most {difference:.2f} levels from OpenCV's result (target 2); "
+                  f"{time.monotonic() - started:.0f} s in all")
+    return 0 if met else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
