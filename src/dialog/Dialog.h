@@ -153,6 +153,13 @@ private:
     void InvalidateResults();
     void RefreshControls();
 
+    // Stored corrections
+    void ApplySettingsItem(uint32_t item);
+    // Null for an item that is none of the saved settings.
+    const PPresetEntry* FindPresetOf(uint32_t item) const;
+    // Custom, unless the popup lists saved settings of that name.
+    uint32_t FindSettingsItemNamed(const Orvalo::CString& name) const;
+
     // Commands and menus
     void SetZoomLevel(Orvalo::CObjID command);
     void OnProfileMenuCommand(Orvalo::CObjID command);

@@ -1,11 +1,15 @@
-// Stored corrections: the settings popup, settings files and lens defaults.
+// Stored corrections: the settings popup, the user's settings files, the lens defaults, and the way back to the default
+// correction. A stored correction that cannot be read or written leaves the settings and the popup as they were, and
+// the framework tells the user why.
 #include "controls/choice/RadioPopup.h"
 #include "correction/pipeline/ImageHub.h"
 #include "correction/storage/SettingsFile.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogIds.h"
 #include "dialog/profiles/ProfilePanel.h"
+#include "runtime/ScopeGuard.h"
 #include "runtime/errors/Exception.h"
+#include "runtime/messages/ValueMessage.h"
 #include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
@@ -20,7 +24,21 @@ constexpr const char* kFixedItems[] = {
     "$$$/Aplanis/Dialog/Settings/Popup/Reset=Default Correction",
 };
 
+// How the user likes to work, and the grid, which a reset leaves alone.
+auto KeptByReset(auto& s)
+{
+    return std::tie(s.autoGeometric, s.autoChromatic, s.autoVignette, s.autoScale, s.profileInterpolation, s.fillType,
+                    s.gridSize, s.gridMoveX, s.gridMoveY, s.gridFlags, s.gridColor);
+}
+
+auto ChosenProfile(auto& s)
+{
+    return std::tie(s.profile, s.profilePath);
+}
+
 } // namespace
+
+// The popup
 
 void PDialog::FillSettingsPopup()
 {
@@ -56,32 +74,61 @@ bool PDialog::OnSettingsPopupChanged(const CValueMessage& message)
     if (item == choice->GetOldValue() || item == mSettingsItem)
         return true;
 
-    mSettingsItem = item;
+    // Should the item fail to load, the popup goes back to the one that the settings still are.
+    ScopeGuard showStoredItem([this] { SetSettingsPopupCustom(); });
+    ApplySettingsItem(item);
+    showStoredItem.Dismiss();
+    ShowChangedSettings();
+    return true;
+}
+
+void PDialog::ApplySettingsItem(uint32_t item)
+{
     PCorrectionSettings& settings = GetSettings();
-    if (item == SettingsItem::kLensDefault) {
+    switch (item) {
+    case SettingsItem::kLensDefault:
+        mSettingsItem = item;
         if (PMetaData::GetInstance().HasDataBaseEntry()) {
             settings.profile = {};
             mProfilePanel->ChooseInitialProfile();
         }
-    } else if (item == SettingsItem::kPreviousCorrection) {
+        return;
+    case SettingsItem::kPreviousCorrection:
+        mSettingsItem = item;
         mHost.RestorePreviousSettings();
         mProfilePanel->ChooseInitialProfile();
-    } else if (item == SettingsItem::kDefaultCorrection) {
-        Reset(ResetScope::kKeepProfile);
-    } else if (item >= SettingsItem::kFirstSavedSettings) {
-        const uint32_t index = item - SettingsItem::kFirstSavedSettings;
-        if (index < mPresets.GetCount()) {
+        return;
+    case SettingsItem::kCustom:
+        mSettingsItem = item;
+        return;
+    case SettingsItem::kDefaultCorrection:
+        return Reset(ResetScope::kKeepProfile);
+    default:
+        if (const PPresetEntry* preset = FindPresetOf(item)) {
             PCorrectionSettings loaded = settings;
-            loaded.profile = {};
-            loaded.profilePath.clear();
-            LoadSettingsFile(mPresets.GetEntry(index).file, loaded);
+            ChosenProfile(loaded) = std::tuple(TCameraProfile(), "");
+            LoadSettingsFile(preset->file, loaded);
             settings = std::move(loaded);
+            mSettingsItem = item;
             mProfilePanel->ChooseInitialProfile();
         }
     }
-    ShowChangedSettings();
-    return true;
 }
+
+const PPresetEntry* PDialog::FindPresetOf(uint32_t item) const
+{
+    const uint32_t index = item - SettingsItem::kFirstSavedSettings;
+    return item >= SettingsItem::kFirstSavedSettings && index < mPresets.GetCount() ? &mPresets.GetEntry(index)
+                                                                                    : nullptr;
+}
+
+uint32_t PDialog::FindSettingsItemNamed(const CString& name) const
+{
+    const uint32_t index = mPresets.FindByName(name);
+    return index < mPresets.GetCount() ? SettingsItem::kFirstSavedSettings + index : SettingsItem::kCustom;
+}
+
+// Back to the default correction
 
 void PDialog::Reset(ResetScope scope)
 {
@@ -90,21 +137,9 @@ void PDialog::Reset(ResetScope scope)
     PCorrectionSettings& settings = GetSettings();
     const PCorrectionSettings kept = settings;
     settings.SetDefaults();
-    settings.autoGeometric = kept.autoGeometric;
-    settings.autoChromatic = kept.autoChromatic;
-    settings.autoVignette = kept.autoVignette;
-    settings.autoScale = kept.autoScale;
-    settings.profileInterpolation = kept.profileInterpolation;
-    settings.fillType = kept.fillType;
-    if (scope == ResetScope::kKeepProfile) {
-        settings.profile = kept.profile;
-        settings.profilePath = kept.profilePath;
-    }
-    settings.gridSize = kept.gridSize;
-    settings.gridMoveX = kept.gridMoveX;
-    settings.gridMoveY = kept.gridMoveY;
-    settings.gridFlags = kept.gridFlags;
-    settings.gridColor = kept.gridColor;
+    KeptByReset(settings) = KeptByReset(kept);
+    if (scope == ResetScope::kKeepProfile)
+        ChosenProfile(settings) = ChosenProfile(kept);
 
     mHost.GetImageHub().InvalidateSource();
     mHost.GetToolSet().SelectToolById(settings.tool);
@@ -116,9 +151,11 @@ void PDialog::Reset(ResetScope scope)
     UpdateVisible();
 }
 
+// Lens defaults
+
 void PDialog::StoreLensDefault()
 {
-    if (PMetaData::GetInstance().IsUsable() && !PMetaData::GetInstance().SaveToDataBase())
+    if (!PMetaData::GetInstance().SaveToDataBase())
         throw CError("$$$/Aplanis/Dialog/LensDefaultNotStored=The lens default could not be stored.");
     mSettingsItem = SettingsItem::kLensDefault;
     mHasLensDefault = true;
@@ -127,19 +164,20 @@ void PDialog::StoreLensDefault()
 
 void PDialog::DeleteLensDefault()
 {
-    if (PMetaData::GetInstance().IsUsable() && !PMetaData::GetInstance().DeleteFromDataBase())
+    if (!PMetaData::GetInstance().DeleteFromDataBase())
         throw CError("$$$/Aplanis/Dialog/LensDefaultNotDeleted=The lens default could not be deleted.");
     mHasLensDefault = false;
     Reset(ResetScope::kFull);
 }
+
+// Settings files
 
 void PDialog::SaveSettings()
 {
     if (!mHost.SaveSettingsDialog())
         return;
     FillSettingsPopup();
-    const uint32_t index = mPresets.FindByName(GetSettings().name);
-    mSettingsItem = index < mPresets.GetCount() ? index + SettingsItem::kFirstSavedSettings : SettingsItem::kCustom;
+    mSettingsItem = FindSettingsItemNamed(GetSettings().name);
     SetSettingsPopupCustom();
 }
 
@@ -147,9 +185,9 @@ void PDialog::LoadSettings()
 {
     if (!mHost.LoadSettingsDialog())
         return;
+    // Settings without a profile leave the list without a selection.
     mProfilePanel->ChooseInitialProfile();
-    const uint32_t index = mPresets.FindByName(GetSettings().name);
-    mSettingsItem = index < mPresets.GetCount() ? index + SettingsItem::kFirstSavedSettings : SettingsItem::kCustom;
+    mSettingsItem = FindSettingsItemNamed(GetSettings().name);
     mHost.GetImageHub().InvalidateSource();
     UpdateAllControls();
     UpdateVisible();
@@ -157,11 +195,10 @@ void PDialog::LoadSettings()
 
 void PDialog::DeleteSetting()
 {
-    if (mSettingsItem < SettingsItem::kFirstSavedSettings)
+    const PPresetEntry* preset = FindPresetOf(mSettingsItem);
+    if (!preset)
         return;
-    const uint32_t index = mSettingsItem - SettingsItem::kFirstSavedSettings;
-    if (index < mPresets.GetCount())
-        mPresets.GetEntry(index).file.Delete();
+    preset->file.Delete();
     FillSettingsPopup();
     mSettingsItem = SettingsItem::kCustom;
     SetSettingsPopupCustom();

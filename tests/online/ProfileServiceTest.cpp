@@ -111,7 +111,7 @@ TEST_F(OnlineProfiles, ASearchSendsItsPatternEscapedTwiceAndListsWhatTheKeysSay)
     EXPECT_THAT((std::array{entry.GetMake(), entry.GetModel(), entry.GetLens(), entry.GetCameraDisplayName(),
                             entry.GetLensDisplayName()}),
                 ElementsAre("Corvane", "M", "20-60mm", "Other", "Wide zoom"));
-    EXPECT_TRUE(entry.IsRaw() && entry.HasAlert() && !entry.IsLocal());
+    EXPECT_TRUE(entry.IsRaw() && entry.SuitsCamera() && !entry.IsLocal());
 }
 
 TEST_F(OnlineProfiles, ASmallerSensorCountsOnlyForTheImagesOwnCamera)

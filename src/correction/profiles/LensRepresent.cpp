@@ -37,7 +37,7 @@ TLensRepresent::TLensRepresent(const Tavenir::ProfileSearchEntry& result)
       mCameraDisplayName(TextOf(result.cameraDisplayName)),
       mLensDisplayName(TextOf(result.lensDisplayName)),
       mRaw(result.raw != 0),
-      mAlert(result.alert != 0),
+      mSuitsCamera(result.alert != 0),
       mLocal(result.local != 0),
       mCropFactor(CropFactorOf(result)),
       mRating(result.rating)

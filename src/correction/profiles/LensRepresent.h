@@ -21,8 +21,8 @@ public:
     const std::string& GetCameraDisplayName() const { return mCameraDisplayName; }
     const std::string& GetLensDisplayName() const { return mLensDisplayName; }
     bool IsRaw() const { return mRaw; }
-    // The host sets this flag for a profile that suits the camera: it is the others that are listed with a warning.
-    bool HasAlert() const { return mAlert; }
+    // The host's verdict: a profile that does not suit the camera is listed with a warning.
+    bool SuitsCamera() const { return mSuitsCamera; }
     bool IsLocal() const { return mLocal; }
     uint32_t GetRating() const { return mRating; } // 0 to 3 stars
 
@@ -44,7 +44,7 @@ private:
     std::string mCameraDisplayName;
     std::string mLensDisplayName;
     bool mRaw = false;
-    bool mAlert = true;
+    bool mSuitsCamera = true;
     bool mLocal = true;
     float mCropFactor = 0;
     uint32_t mRating = 0;

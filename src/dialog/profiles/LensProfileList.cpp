@@ -22,8 +22,8 @@ constexpr Placement kLeftMiddle{0, 0.5};
 const char* KindIconOf(const TLensRepresent& entry)
 {
     if (entry.IsLocal())
-        return entry.HasAlert() ? "SP_LocalProfile_Md_N.png" : "SP_LocalProfileAlert_Md_N.png";
-    return entry.HasAlert() ? "SP_ServerProfile_Md_N.png" : "SP_ServerProfileAlert_Md_N.png";
+        return entry.SuitsCamera() ? "SP_LocalProfile_Md_N.png" : "SP_LocalProfileAlert_Md_N.png";
+    return entry.SuitsCamera() ? "SP_ServerProfile_Md_N.png" : "SP_ServerProfileAlert_Md_N.png";
 }
 
 const char* RatingIconOf(const TLensRepresent& entry)

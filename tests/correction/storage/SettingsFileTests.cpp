@@ -128,6 +128,19 @@ TEST_F(SettingsFile, ChangesNothingUnlessTheBodyIsWholeAndKnown)
     }
 }
 
+TEST(SettingsFileName, IsKnownByItsExtensionInAnyCase)
+{
+    const struct {
+        const char* name;
+        bool isSettings;
+    } cases[] = {
+        {"a.qvs", true}, {"Wide.QVS", true}, {"b.QvS", true},   {".qvs", false},
+        {"aqvs", false}, {"abqvs", false},   {"a.qvs ", false}, {"a.qvsx", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HasSettingsExtension(c.name), c.isSettings) << c.name;
+}
+
 TEST(PresetList, FindsSettingsFilesAtAnyDepth)
 {
     const FrameworkScope framework;

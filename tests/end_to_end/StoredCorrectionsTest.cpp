@@ -1,0 +1,244 @@
+// Settings files and lens defaults in the dialog, worked with real input through the built DLL.
+#include "end_to_end/fixture/FilterTest.h"
+#include "support/driver/NativeWindows.h"
+#include "support/driver/Screenshot.h"
+
+#include <fstream>
+#include <shlobj.h>
+
+namespace Testing {
+namespace {
+
+HWND WaitForDialog(Driver& user)
+{
+    HWND found = nullptr;
+    user.WaitUntil(
+        [&] {
+            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
+                if (TextOf(window).starts_with("Aplanis ("))
+                    found = window;
+            }
+            return found != nullptr;
+        },
+        "the dialog");
+    return found;
+}
+
+std::vector<HWND> VisibleChildrenOf(HWND window, std::string_view className)
+{
+    std::vector<HWND> children;
+    for (const HWND child : DescendantsOf(window)) {
+        if (ClassOf(child) == className && ::IsWindowVisible(child))
+            children.push_back(child);
+    }
+    return children;
+}
+
+HWND ButtonOf(HWND window, std::string_view text)
+{
+    for (const HWND button : VisibleChildrenOf(window, "Button")) {
+        std::string title = TextOf(button);
+        std::erase(title, '&');
+        if (title == text)
+            return button;
+    }
+    throw std::runtime_error("no button " + std::string(text));
+}
+
+std::vector<std::string> ItemsOf(HWND popup)
+{
+    std::vector<std::string> items;
+    const auto count = ::SendMessageW(popup, CB_GETCOUNT, 0, 0);
+    for (WPARAM item = 0; item < static_cast<WPARAM>(count); ++item) {
+        std::wstring text(static_cast<size_t>(std::max<LRESULT>(::SendMessageW(popup, CB_GETLBTEXTLEN, item, 0), 0)),
+                          L'\0');
+        ::SendMessageW(popup, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data()));
+        items.push_back(Narrow(text));
+    }
+    return items;
+}
+
+// The text of the chosen item.
+std::string ChosenOf(HWND popup)
+{
+    const auto chosen = ::SendMessageW(popup, CB_GETCURSEL, 0, 0);
+    return chosen < 0 ? "" : ItemsOf(popup).at(static_cast<size_t>(chosen));
+}
+
+class StoredCorrections : public FilterTest {
+protected:
+    StoredCorrections()
+    {
+        mOptions.xmpPacket = MetadataText(24);
+        Install({{.geometry = {.k1 = -0.1}}}, {}, "own.qvp");
+    }
+
+    static CPoint CustomTabOf(HWND window) { return CenterOf(ButtonOf(window, "OK")) + CPoint{-30, 64}; }
+
+    // The settings popup is the Custom tab's only one.
+    static HWND SettingsPopupOf(HWND window) { return VisibleChildrenOf(window, "ComboBox").at(0); }
+
+    // The first of the Custom tab's fields.
+    static HWND DistortionFieldOf(HWND window)
+    {
+        const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
+        HWND top = nullptr;
+        for (const HWND field : VisibleChildrenOf(window, "Edit")) {
+            if (BoundsOf(field).left > rightColumn && (!top || BoundsOf(field).top < BoundsOf(top).top))
+                top = field;
+        }
+        return top;
+    }
+
+    // The flyout beside the settings popup is the first dark thing to the popup's right.
+    static CPoint SettingsFlyoutOf(Driver& user, HWND window)
+    {
+        const CRect client = ClientBoundsOf(window);
+        const CRect popup = BoundsOf(SettingsPopupOf(window)).Offset(-client.TopLeft());
+        const Screenshot shot = user.OnUi([&] { return Screenshot::OfClient(window); });
+        constexpr uint32_t kDark = 90;
+        for (int32_t x = popup.right + 4; x < client.Width(); ++x) {
+            for (int32_t y = popup.top; y < popup.bottom; ++y) {
+                const uint32_t pixel = shot.At({x, y});
+                if (((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3 < kDark)
+                    return client.TopLeft() + CPoint{x + 6, (popup.top + popup.bottom) / 2};
+            }
+        }
+        throw std::runtime_error("no settings flyout");
+    }
+
+    static void ChooseFromSettingsFlyout(Driver& user, HWND window, std::string_view entry)
+    {
+        user.Click(SettingsFlyoutOf(user, window));
+        user.ChooseMenuItem(entry);
+        user.Settle();
+    }
+
+    static void TypeInto(Driver& user, HWND field, std::string_view text)
+    {
+        user.Click(CenterOf(field));
+        user.Press(VK_HOME);
+        user.Press(VK_END, kShift);
+        user.Type(text);
+        user.Press(VK_RETURN);
+    }
+
+    static void Choose(Driver& user, HWND popup, int item)
+    {
+        COMBOBOXINFO parts{.cbSize = sizeof(COMBOBOXINFO)};
+        ::GetComboBoxInfo(popup, &parts);
+        user.Click(BoundsOf(popup).BottomRight() - CPoint{8, 10});
+        user.WaitUntil([&] { return ::IsWindowVisible(parts.hwndList) != FALSE; }, "the open list");
+        RECT row{};
+        ::SendMessageW(parts.hwndList, LB_GETITEMRECT, item - 1, reinterpret_cast<LPARAM>(&row));
+        user.Click(ClientBoundsOf(parts.hwndList).TopLeft() +
+                   CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
+        user.Settle();
+    }
+};
+
+TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
+{
+    const std::string elsewhere = PathOf("Elsewhere.qvs").string();
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        const HWND settings = SettingsPopupOf(window);
+        const HWND distortion = DistortionFieldOf(window);
+        EXPECT_EQ(ItemsOf(settings).size(), 4u);
+
+        TypeInto(user, distortion, "20");
+        EXPECT_EQ(ChosenOf(settings), "Custom");
+        ChooseFromSettingsFlyout(user, window, "Save Settings...");
+        user.AnswerFileDialog("Wide.qvs");
+        user.WaitUntil([&] { return ChosenOf(settings) == "Wide"; }, "the saved settings");
+        EXPECT_EQ(ItemsOf(settings).size(), 6u);
+
+        Choose(user, settings, 4);
+        EXPECT_EQ(TextOf(distortion), "0.00");
+        Choose(user, settings, 6);
+        EXPECT_EQ(TextOf(distortion), "+20.00");
+
+        TypeInto(user, distortion, "-30");
+        ChooseFromSettingsFlyout(user, window, "Save Settings...");
+        user.AnswerFileDialog(elsewhere);
+        user.WaitUntil([&] { return ChosenOf(settings) == "Custom"; }, "settings saved elsewhere");
+        Choose(user, settings, 6);
+        EXPECT_EQ(TextOf(distortion), "+20.00");
+        ChooseFromSettingsFlyout(user, window, "Load Settings...");
+        user.AnswerFileDialog(elsewhere);
+        user.WaitUntil([&] { return TextOf(distortion) == "-30.00"; }, "the loaded settings");
+
+        Choose(user, settings, 6);
+        ChooseFromSettingsFlyout(user, window, "Delete Current Setting");
+        EXPECT_EQ(ItemsOf(settings).size(), 4u);
+        EXPECT_EQ(ChosenOf(settings), "Default Correction");
+        EXPECT_EQ(TextOf(distortion), "0.00");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+}
+
+TEST_F(StoredCorrections, ADamagedSettingsFileChangesNothingAndSaysSo)
+{
+    PWSTR roaming = nullptr;
+    ASSERT_EQ(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming), S_OK);
+    const std::filesystem::path settingsFolder = std::filesystem::path(roaming) / "Corvane/Aplanis/1.0/Settings";
+    ::CoTaskMemFree(roaming);
+    std::filesystem::create_directories(settingsFolder);
+    // The version of a whole body, and then nothing.
+    std::ofstream(settingsFolder / "Cut.qvs", std::ios::binary).write("\x16\0\0\0", 4);
+
+    FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        const HWND settings = SettingsPopupOf(window);
+        const HWND distortion = DistortionFieldOf(window);
+        EXPECT_EQ(ItemsOf(settings).at(5), "Cut");
+        TypeInto(user, distortion, "20");
+
+        Choose(user, settings, 6);
+        EXPECT_EQ(user.AnswerAlert().title, "Error");
+        EXPECT_EQ(ChosenOf(settings), "Custom");
+        EXPECT_EQ(TextOf(distortion), "+20.00");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+    std::filesystem::remove_all(settingsFolder);
+}
+
+TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
+{
+    const Picture picture = Waves(240, 160);
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        TypeInto(user, DistortionFieldOf(window), "25");
+        ChooseFromSettingsFlyout(user, window, "Set Lens Default");
+        EXPECT_EQ(ChosenOf(SettingsPopupOf(window)), "Lens Default");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        // It opens on the Custom tab.
+        const HWND settings = SettingsPopupOf(window);
+        EXPECT_EQ(ChosenOf(settings), "Lens Default");
+        EXPECT_EQ(TextOf(DistortionFieldOf(window)), "+25.00");
+        ChooseFromSettingsFlyout(user, window, "Delete Lens Default");
+        EXPECT_EQ(ChosenOf(settings), "Default Correction");
+        EXPECT_EQ(TextOf(DistortionFieldOf(window)), "0.00");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        EXPECT_EQ(ChosenOf(SettingsPopupOf(window)), "Default Correction");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+}
+
+} // namespace
+} // namespace Testing

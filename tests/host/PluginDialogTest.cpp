@@ -1,0 +1,499 @@
+// The correction dialog as the plug-in runs it in the stand-in host, worked with the real mouse and keyboard: the
+// choice of a profile, settings files and lens defaults.
+#include "controls/choice/RadioPopup.h"
+#include "controls/labels/StaticText.h"
+#include "controls/native/PushButton.h"
+#include "dialog/Dialog.h"
+#include "dialog/DialogBuilders.h"
+#include "dialog/DialogIds.h"
+#include "dialog/profiles/LensProfileList.h"
+#include "dialog/profiles/ProfilePanel.h"
+#include "host/HostedFilter.h"
+#include "host/Plugin.h"
+#include "panes/tabs/TabbedPane.h"
+#include "support/AlertRecorder.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestLenses.h"
+#include "support/driver/Driver.h"
+#include "support/driver/NativeWindows.h"
+#include "support/driver/Screenshot.h"
+#include "support/online/ProfileService.h"
+#include "support/online/WebClientScope.h"
+#include "views/desktop/WindowSystem.h"
+
+namespace {
+
+using namespace Orvalo;
+using namespace Project;
+using namespace Testing;
+using testing::ElementsAre;
+using testing::IsEmpty;
+namespace Ids = DialogIds;
+
+class UserDataPlugin : public PPlugin {
+public:
+    explicit UserDataPlugin(const TemporaryFolder& userData) : mUserData(userData) {}
+
+private:
+    CDirectory GetUserDataFolder() const override { return mUserData.Folder(); }
+
+    const TemporaryFolder& mUserData;
+};
+
+HWND Window()
+{
+    return PDialog::GetRunning()->GetNativeWindow();
+}
+
+// What a script does in the running dialog. Views are found by id, and looked at on the UI thread.
+class User {
+public:
+    explicit User(Driver& driver) : mDriver(driver) {}
+
+    template <typename Function>
+    auto InDialog(Function&& function)
+    {
+        return mDriver.OnUi([&] { return function(*PDialog::GetRunning()); });
+    }
+    template <typename View>
+    auto With(CObjID id, auto&& function)
+    {
+        return InDialog([&](PDialog& dialog) { return function(*dialog.FindDescendant<View>(id)); });
+    }
+    PCorrectionSettings Settings()
+    {
+        return InDialog([](PDialog& dialog) { return dialog.GetSettings(); });
+    }
+
+    void Click(CObjID id)
+    {
+        mDriver.Click(
+            With<CView>(id, [](CView& view) { return view.LocalToScreenPoint(view.GetLocalFrame().Center()); }));
+    }
+    void ChooseFromFlyout(CObjID flyout, std::string_view entry)
+    {
+        Click(flyout);
+        mDriver.ChooseMenuItem(entry);
+        mDriver.Settle();
+    }
+    void ShowTab(const char* pane)
+    {
+        mDriver.Click(With<CTabbedPane>(CObjID::ConstructViewId(pane), [](CTabbedPane& tab) {
+            return tab.LocalToScreenPoint(tab.SupervisorToLocalRect(tab.GetTabRect()).Center());
+        }));
+    }
+    // Drops the list down, and clicks the row.
+    void ChooseItem(CObjID popup, uint32_t item)
+    {
+        const auto [arrow, list] = With<CRadioPopup>(popup, [](CRadioPopup& control) {
+            COMBOBOXINFO parts{.cbSize = sizeof(COMBOBOXINFO)};
+            ::GetComboBoxInfo(control.GetNativeWindow(), &parts);
+            return std::pair(control.LocalToScreenPoint(control.GetImage().BottomRight() - CPoint{8, 10}),
+                             parts.hwndList);
+        });
+        mDriver.Click(arrow);
+        mDriver.WaitUntil([&] { return ::IsWindowVisible(list) != FALSE; }, "the open list");
+        RECT row{};
+        ::SendMessageW(list, LB_GETITEMRECT, item - 1, reinterpret_cast<LPARAM>(&row));
+        mDriver.Click(ClientBoundsOf(list).TopLeft() + FromNative(row).Center());
+        mDriver.Settle();
+    }
+    std::vector<std::string> ItemsOf(CObjID popup)
+    {
+        return With<CRadioPopup>(popup, [](CRadioPopup& control) {
+            std::vector<std::string> items;
+            for (uint32_t item = 1; item <= control.CountItems(); ++item) {
+                const std::string text(control.GetItemText(item).GetUtf8Bytes());
+                const std::string shown = control.IsItemEnabled(item) ? text : "(" + text + ")";
+                items.push_back(control.IsItemSeparator(item)    ? "-"
+                                : item == control.GetSelection() ? "*" + shown
+                                                                 : shown);
+            }
+            return items;
+        });
+    }
+    // The file names of the rows, with the selected one marked.
+    std::vector<std::string> Rows()
+    {
+        return InDialog([](PDialog& dialog) {
+            const PProfileChooser& chooser = dialog.GetProfilePanel().GetChooser();
+            std::vector<std::string> rows;
+            for (const TLensRepresent& entry : chooser.GetEntries()) {
+                const std::string& path = entry.GetName();
+                rows.push_back((&entry == chooser.GetSelectedEntry() ? "*" : "") + path.substr(path.rfind('\\') + 1));
+            }
+            return rows;
+        });
+    }
+    void ClickRow(int row)
+    {
+        mDriver.Click(With<PLensProfileList>(Ids::kProfileList, [&](PLensProfileList& list) {
+            return list.LocalToScreenPoint(list.GetCellRect(row).Center());
+        }));
+        mDriver.Settle();
+    }
+    void Close(CObjID button) { Click(button); }
+    Driver& driver() { return mDriver; }
+
+    // For a person to look at, in the folder that APLANIS_SHOTS names, if any.
+    void KeepScreenshot(const std::string& name)
+    {
+        const char* folder = std::getenv("APLANIS_SHOTS");
+        if (!folder)
+            return;
+        mDriver.WaitForPaint();
+        mDriver.OnUi([&] { Screenshot::OfWindow(Window()).SavePng(std::string(folder) + "/" + name + ".png"); });
+    }
+
+private:
+    Driver& mDriver;
+};
+
+std::string FileNameOf(const std::string& path)
+{
+    return path.substr(path.rfind('\\') + 1);
+}
+
+// The image was taken with a Corvane T1 and its 20-60mm, at 40 mm.
+class PluginDialog : public testing::Test {
+protected:
+    PluginDialog()
+    {
+        InstallWindowSystem();
+        RegisterDialogBuilders();
+        const std::pair<const char*, Camera> files[] = {
+            {"own.qvp", {}},
+            {"sister.qvp", {.model = "T0"}},
+            {"tele.qvp", {.lens = "200mm"}},
+        };
+        for (const auto& [name, camera] : files)
+            mProfiles.Write(
+                name,
+                ProfileText({{.geometry = {-0.1}, .millimetres = 20}, {.geometry = {0.1}, .millimetres = 60}}, camera));
+    }
+
+    // Runs the dialog while the script works it; the script closes it.
+    // The options need not name the picture's metadata or the profiles.
+    StandIn::Outcome Run(const std::function<void(User&)>& script, StandIn::RunOptions options = {})
+    {
+        options.playing = false;
+        if (options.xmpPacket.empty())
+            options.xmpPacket = MetadataText(40);
+        options.profileFolders = {mProfiles.PathOf("").ToStdWString()};
+        Hosted<UserDataPlugin> plugin(std::move(options), {160, 120, {}}, mUserData);
+        plugin->DoParameters(&plugin.Record(), nullptr);
+        std::optional<Tavenir::Error> result;
+        Driver().Play([&] { result = plugin->DoStart(&plugin.Record(), nullptr); },
+                      [&](Driver& driver) {
+                          User user(driver);
+                          driver.WaitUntil(
+                              [&] { return result || (PDialog::GetRunning() && ::IsWindowVisible(Window())); },
+                              "the dialog");
+                          if (result)
+                              return ADD_FAILURE() << "no dialog";
+                          driver.WaitForPaint();
+                          script(user);
+                      });
+        StandIn::Outcome outcome = plugin.Close();
+        outcome.result = result.value_or(-1);
+        for (const auto& alert : mAlerts.alerts)
+            ADD_FAILURE() << alert.message.GetUtf8Bytes() << " " << alert.explanation.GetUtf8Bytes();
+        return outcome;
+    }
+
+    std::string SettingsFile(const char* name) const
+    {
+        return std::string(mUserData.PathOf(CString("Corvane/Aplanis/1.0/Settings/") + name).GetUtf8Bytes());
+    }
+
+    static void Rotate(User& user, float angle)
+    {
+        user.InDialog([&](PDialog& dialog) {
+            dialog.GetSettings().rotationAngle = angle;
+            dialog.ShowChangedSettings();
+        });
+    }
+
+    TemporaryFolder mUserData;
+    TemporaryFolder mProfiles;
+    AlertRecorder mAlerts;
+};
+
+TEST_F(PluginDialog, ThePopupsNarrowTheListAndAChosenRowIsApplied)
+{
+    Run([&](User& user) {
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+        EXPECT_THAT(user.ItemsOf(Ids::kLensPopup),
+                    ElementsAre("*(Choose a lens model)", "All", "-", "20-60mm", "200mm"));
+
+        user.ChooseItem(Ids::kLensPopup, 5);
+        EXPECT_THAT(user.Rows(), ElementsAre("*tele.qvp"));
+        EXPECT_EQ(FileNameOf(user.Settings().profilePath), "tele.qvp");
+        EXPECT_EQ(user.ItemsOf(Ids::kCameraModelPopup)[1], "*All");
+
+        user.ChooseItem(Ids::kLensPopup, 2);
+        user.ChooseItem(Ids::kCameraModelPopup, 4);
+        EXPECT_THAT(user.ItemsOf(Ids::kCameraModelPopup),
+                    ElementsAre("(Choose a camera model)", "All", "-", "*T0", "T1"));
+        EXPECT_THAT(user.Rows(), ElementsAre("*sister.qvp"));
+
+        user.ChooseItem(Ids::kCameraModelPopup, 2);
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp", "tele.qvp"));
+        user.ClickRow(2);
+        EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*tele.qvp"));
+        EXPECT_EQ(FileNameOf(user.Settings().profilePath), "tele.qvp");
+        user.KeepScreenshot("profile-list");
+        user.Close(Ids::kCancelButton);
+    });
+    for (const auto& alert : mAlerts.alerts)
+        ADD_FAILURE() << alert.message.GetUtf8Bytes() << " " << alert.explanation.GetUtf8Bytes();
+}
+
+TEST_F(PluginDialog, AContextClickInTheListOffersTheShotsOfTheAppliedProfile)
+{
+    Run([&](User& user) {
+        const float chosen = user.Settings().profile.GetFocalLength();
+        const CPoint row = user.With<PLensProfileList>(Ids::kProfileList, [](PLensProfileList& list) {
+            return list.LocalToScreenPoint(list.GetCellRect(0).Center());
+        });
+        user.driver().RightClick(row);
+        const std::vector<MenuEntry> shots = user.driver().ReadMenu();
+        ASSERT_GE(shots.size(), 2u);
+        EXPECT_EQ(std::ranges::count(shots, true, &MenuEntry::checked), 1);
+        EXPECT_TRUE(shots.front().checked);
+
+        user.driver().ChooseMenuItem(shots.back().text);
+        user.driver().Settle();
+        EXPECT_NE(user.Settings().profile.GetFocalLength(), chosen);
+        EXPECT_EQ(FileNameOf(user.Settings().profilePath), "own.qvp");
+        user.driver().RightClick(row);
+        EXPECT_TRUE(user.driver().ReadMenu().back().checked);
+        user.driver().DismissMenus();
+        user.Close(Ids::kCancelButton);
+    });
+}
+
+TEST_F(PluginDialog, WithoutALensThePopupsOfferAllOfTheMakeAndTheListWaits)
+{
+    Run(
+        [&](User& user) {
+            EXPECT_THAT(user.Rows(), IsEmpty());
+            EXPECT_THAT(user.ItemsOf(Ids::kLensPopup),
+                        ElementsAre("*(Choose a lens model)", "All", "-", "20-60mm", "200mm"));
+            EXPECT_EQ(user.Settings().profilePath, "");
+            user.KeepScreenshot("no-lens");
+
+            user.ChooseItem(Ids::kLensPopup, 4);
+            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+            user.Close(Ids::kCancelButton);
+        },
+        {.xmpPacket = MetadataText(40, {.lens = ""})});
+}
+
+TEST_F(PluginDialog, SettingsAreSavedChosenLoadedAndDeleted)
+{
+    const std::string elsewhere(mProfiles.PathOf("Elsewhere.qvs").GetUtf8Bytes());
+    Run([&](User& user) {
+        user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
+                    ElementsAre("(Lens Default)", "Previous Correction", "Custom", "*Default Correction"));
+
+        Rotate(user, 3);
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Save Settings...");
+        user.driver().AnswerFileDialog(SettingsFile("Wide.qvs"));
+        user.driver().Settle();
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
+                    ElementsAre("(Lens Default)", "Previous Correction", "Custom", "Default Correction", "-", "*Wide"));
+        user.KeepScreenshot("settings-saved");
+
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kDefaultCorrection);
+        EXPECT_EQ(user.Settings().rotationAngle, 0);
+        EXPECT_EQ(FileNameOf(user.Settings().profilePath), "own.qvp");
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kFirstSavedSettings);
+        EXPECT_EQ(user.Settings().rotationAngle, 3);
+
+        // A damaged file changes nothing, and says so.
+        mUserData.Write("Corvane/Aplanis/1.0/Settings/Cut.qvs", "\x16\0\0\0");
+        Rotate(user, 1);
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Save Settings...");
+        user.driver().AnswerFileDialog(elsewhere);
+        user.driver().Settle();
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kDefaultCorrection);
+        ASSERT_THAT(user.ItemsOf(Ids::kSettingsPopup)[SettingsItem::kFirstSavedSettings - 1], "Cut");
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kFirstSavedSettings);
+        EXPECT_EQ(user.driver().AnswerAlert().title, "Error");
+        EXPECT_EQ(user.Settings().rotationAngle, 0);
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup), testing::Contains("*Default Correction"));
+
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Load Settings...");
+        user.driver().AnswerFileDialog(elsewhere);
+        user.driver().Settle();
+        EXPECT_EQ(user.Settings().rotationAngle, 1);
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup), testing::Contains("*Custom"));
+        EXPECT_THAT(user.Rows(), testing::Contains("*own.qvp"));
+
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kFirstSavedSettings + 1);
+        EXPECT_EQ(user.Settings().rotationAngle, 3);
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Delete Current Setting");
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
+                    ElementsAre("(Lens Default)", "Previous Correction", "Custom", "*Default Correction", "-", "Cut"));
+        EXPECT_EQ(user.Settings().rotationAngle, 0);
+
+        // Nothing was accepted before, so there is no profile to look for, and nobody is told that it is missing.
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kPreviousCorrection);
+        EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp"));
+        EXPECT_EQ(user.Settings().profilePath, "");
+        user.Close(Ids::kCancelButton);
+    });
+    EXPECT_FALSE(mUserData.File("Corvane/Aplanis/1.0/Settings/Wide.qvs").Exists());
+}
+
+TEST_F(PluginDialog, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
+{
+    const std::vector<std::string> kWithout = {"(Lens Default)", "Previous Correction", "Custom",
+                                               "*Default Correction"};
+    Run([&](User& user) {
+        user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.InDialog([](PDialog& dialog) {
+            dialog.GetSettings().distortAmount = 20;
+            dialog.ShowChangedSettings();
+        });
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Set Lens Default");
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
+                    ElementsAre("*Lens Default", "Previous Correction", "Custom", "Default Correction"));
+        user.Close(Ids::kCancelButton);
+    });
+    Run([&](User& user) {
+        EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup)[0], "*Lens Default");
+        EXPECT_EQ(user.Settings().distortAmount, 20);
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp"));
+        user.Click(Ids::kSettingsFlyout);
+        const std::vector<MenuEntry> commands = user.driver().ReadMenu();
+        EXPECT_TRUE(commands.back().enabled) << "Delete Lens Default";
+        user.KeepScreenshot("settings-flyout");
+        user.driver().ChooseMenuItem("Delete Lens Default");
+        user.driver().Settle();
+        EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
+        EXPECT_EQ(user.Settings().distortAmount, 0);
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+        user.Close(Ids::kCancelButton);
+    });
+
+    // Where the database should be, there is a folder.
+    const CString database = "Corvane/Aplanis/1.0/EXIFDataBase/LocalAplanis.qvd";
+    mUserData.File(database).Delete();
+    mUserData.Write(database + "/in-the-way", "");
+    Run([&](User& user) {
+        EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
+        user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Set Lens Default");
+        EXPECT_EQ(user.driver().AnswerAlert().title, "Error");
+        EXPECT_EQ(user.ItemsOf(Ids::kSettingsPopup), kWithout);
+        user.Close(Ids::kCancelButton);
+    });
+}
+
+TEST_F(PluginDialog, TheDefaultCorrectionKeepsTheWayOfWorkingAndAltCancelAlsoSearchesAgain)
+{
+    const auto searchOptions = [](User& user) {
+        user.Click(Ids::kSearchFlyout);
+        std::vector<MenuEntry> entries = user.driver().ReadMenu();
+        user.driver().DismissMenus();
+        return entries;
+    };
+    Run([&](User& user) {
+        user.ChooseFromFlyout(Ids::kSearchFlyout, "Prefer Raw Profiles");
+        EXPECT_THAT(searchOptions(user), ElementsAre(MenuEntry{"Match Image Sensor Size", true, true},
+                                                     MenuEntry{"Prefer Raw Profiles", true, true}));
+        user.ChooseItem(Ids::kLensPopup, 5);
+        user.InDialog([](PDialog& dialog) {
+            PCorrectionSettings& settings = dialog.GetSettings();
+            settings.distortAmount = 30;
+            settings.rotationAngle = 4;
+            settings.autoScale = false;
+            settings.fillType = FillType::kWhite;
+            settings.gridSize = 20;
+            dialog.GetHost().SetDialogFlags({});
+            dialog.ShowChangedSettings();
+        });
+
+        user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kCustom);
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kDefaultCorrection);
+        PCorrectionSettings settings = user.Settings();
+        EXPECT_EQ(std::tie(settings.distortAmount, settings.rotationAngle), std::tuple(0, 0));
+        EXPECT_EQ(std::tie(settings.autoScale, settings.fillType, settings.gridSize),
+                  std::tuple(false, FillType::kWhite, 20));
+        EXPECT_EQ(FileNameOf(settings.profilePath), "tele.qvp");
+        EXPECT_FALSE(settings.preferRawProfiles);
+        EXPECT_TRUE(
+            user.InDialog([](PDialog& dialog) { return dialog.GetHost().GetDialogFlags().Has(DialogFlag::kPreview); }));
+
+        // On the UI thread.
+        const auto cancelTitle = [] {
+            return PDialog::GetRunning()->FindDescendant<CPushButton>(Ids::kCancelButton)->GetTitle();
+        };
+        user.driver().Hold(kAlt);
+        user.driver().WaitUntil([&] { return cancelTitle() == "Reset"; }, "Reset");
+        user.Click(Ids::kCancelButton);
+        user.driver().Hold({});
+        user.driver().WaitUntil([&] { return cancelTitle() == "Cancel"; }, "Cancel");
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+        EXPECT_EQ(user.Settings().fillType, FillType::kWhite);
+        user.ShowTab("Aplanis/SettingPanel/Case/AutoCorrection");
+        EXPECT_THAT(searchOptions(user), ElementsAre(MenuEntry{"Match Image Sensor Size", true, true},
+                                                     MenuEntry{"Prefer Raw Profiles", true, false}));
+        user.Close(Ids::kCancelButton);
+    });
+}
+
+TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
+{
+    // Of the image's make and lens, as the service lists them.
+    const auto key = [](const std::string& asset) {
+        return std::pair("X::Other::Wide zoom::::::1::1::::::::2.5::", "Corvane::M::20-60mm::" + asset);
+    };
+    LoopbackServer server(
+        ProfileService{.keys = {key("wide"), key("own")}, .assets = {{"wide", ProfileText({{.geometry = {-0.2}}})}}});
+    const WebClientScope client(server);
+    std::vector<std::string> pages;
+    // On the UI thread: the line below Search Online, with "!" for the warning icon.
+    const auto resultLine = [] {
+        PDialog& dialog = *PDialog::GetRunning();
+        const auto& label = *dialog.FindDescendant<CStaticText>(Ids::kSearchResultLabel);
+        const bool warns = dialog.FindDescendantById(Ids::kSearchWarningIcon)->IsShown();
+        return label.IsShown() ? (warns ? "!" : "") + std::string(label.GetText().GetUtf8Bytes()) : "";
+    };
+
+    Run(
+        [&](User& user) {
+            user.Click(Ids::kSearchButton);
+            user.driver().Settle();
+            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "1 online profile found");
+            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp", "wide"));
+
+            user.ClickRow(2);
+            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "");
+            EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide"));
+            EXPECT_EQ(user.Settings().profilePath, "wide");
+            user.KeepScreenshot("online-profile");
+
+            user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
+            EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide.qvp"));
+            EXPECT_EQ(FileNameOf(user.Settings().profilePath), "wide.qvp");
+
+            user.ChooseFromFlyout(Ids::kProfileFlyout, "Browse Corvane\u00AE Calibrix Online...");
+            server.Stop();
+            user.Click(Ids::kSearchButton);
+            user.driver().Settle();
+            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "!Connection Timeout");
+            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+            user.Close(Ids::kCancelButton);
+        },
+        {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}},
+         .onWebPage = [&](const std::string& address) { pages.push_back(address); }});
+    EXPECT_THAT(pages, ElementsAre("https://www.corvane.example/calibrix"));
+    EXPECT_TRUE(mUserData.File("Corvane/Develo/LensProfiles/1.0/Downloaded/wide.qvp").Exists());
+}
+
+} // namespace
