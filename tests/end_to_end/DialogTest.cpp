@@ -304,6 +304,22 @@ TEST_F(Dialog, ASliderAndTheDialMoveTheirFieldsAndThePreview)
     EXPECT_NEAR(std::stod(ValuesOf(*asked.descriptor).at("LnRa")), 90, 2);
 }
 
+TEST_F(Dialog, OkInEveryFormatGivesThePixelsOfAReplay)
+{
+    Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
+    for (const PixelFormat& format : kAllFormats) {
+        SCOPED_TRACE(testing::PrintToString(format));
+        const Picture picture = Waves(200, 140, format);
+        const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+            const HWND window = WaitForDialog(user);
+            PreviewOf(user, window);
+            user.Press(VK_RETURN);
+            user.WaitUntilGone(window);
+        });
+        ExpectReplayGivesTheSame(picture, asked);
+    }
+}
+
 TEST_F(Dialog, CancelWritesNothingAndWithAltResets)
 {
     const Outcome cancelled = FilterInDialog(Waves(240, 160), [&](Driver& user) {
