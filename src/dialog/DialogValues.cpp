@@ -17,12 +17,11 @@ using namespace Orvalo;
 namespace Project {
 namespace {
 
-bool IsOn(const CValueMessage& message, bool& on)
+// Null for a message that is not a button's.
+std::optional<bool> IsSwitchedOn(const CValueMessage& message)
 {
     const auto* button = message.As<EButtonValue>();
-    if (button)
-        on = button->GetNewValue() == kOn;
-    return button != nullptr;
+    return button ? std::optional(button->GetNewValue() == kOn) : std::nullopt;
 }
 
 } // namespace
@@ -111,12 +110,12 @@ bool PDialog::OnNumberChanged(const NumberBinding& binding, const CValMsg<CNumbe
 
 bool PDialog::OnSwitchChanged(const SwitchBinding& binding, const CValueMessage& message)
 {
-    bool on = false;
-    if (!IsOn(message, on))
+    const std::optional<bool> on = IsSwitchedOn(message);
+    if (!on)
         return false;
     bool& field = GetSettings().*binding.field;
-    if (field != on) {
-        field = on;
+    if (field != *on) {
+        field = *on;
         InvalidateResults();
         RefreshControls();
     }
@@ -163,10 +162,10 @@ bool PDialog::OnEdgeFillChanged(const CValueMessage& message)
 
 bool PDialog::OnPreviewSwitchChanged(const CValueMessage& message)
 {
-    bool on = false;
-    if (!IsOn(message, on))
+    const std::optional<bool> on = IsSwitchedOn(message);
+    if (!on)
         return false;
-    SetPreviewSwitch(on);
+    SetPreviewSwitch(*on);
     return true;
 }
 
@@ -183,11 +182,11 @@ void PDialog::SetPreviewSwitch(bool on)
 
 bool PDialog::OnShowGridChanged(const CValueMessage& message)
 {
-    bool on = false;
-    if (!IsOn(message, on))
+    const std::optional<bool> on = IsSwitchedOn(message);
+    if (!on)
         return false;
-    if (GetSettings().gridFlags.Has(GridFlag::kShow) != on)
-        SetShowGrid(on);
+    if (GetSettings().gridFlags.Has(GridFlag::kShow) != *on)
+        SetShowGrid(*on);
     return true;
 }
 

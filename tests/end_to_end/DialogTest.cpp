@@ -304,6 +304,22 @@ TEST_F(Dialog, ASliderAndTheDialMoveTheirFieldsAndThePreview)
     EXPECT_NEAR(std::stod(ValuesOf(*asked.descriptor).at("LnRa")), 90, 2);
 }
 
+TEST_F(Dialog, OkInEveryFormatGivesThePixelsOfAReplay)
+{
+    Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
+    for (const PixelFormat& format : kAllFormats) {
+        SCOPED_TRACE(testing::PrintToString(format));
+        const Picture picture = Waves(200, 140, format);
+        const Outcome asked = FilterInDialog(picture, [&](Driver& user) {
+            const HWND window = WaitForDialog(user);
+            PreviewOf(user, window);
+            user.Press(VK_RETURN);
+            user.WaitUntilGone(window);
+        });
+        ExpectReplayGivesTheSame(picture, asked);
+    }
+}
+
 TEST_F(Dialog, CancelWritesNothingAndWithAltResets)
 {
     const Outcome cancelled = FilterInDialog(Waves(240, 160), [&](Driver& user) {
@@ -341,8 +357,25 @@ TEST_F(Dialog, ZoomsByKeysAndMenusAndShowsTheZoomInItsTitle)
         user.RightClick(ImageOriginOf(user, window) + CPoint{20, 20});
         user.ChooseMenuItem("300%");
         user.WaitForWindow("Aplanis (300%)");
+        // The hand pans an image larger than the preview.
+        user.RightClick(CenterOf(window));
+        user.ChooseMenuItem("800%");
+        user.WaitForWindow("Aplanis (800%)");
+        user.Press('H');
+        const Screenshot before = PreviewOf(user, window);
+        user.Drag(CenterOf(window) - CPoint{100, 0}, CenterOf(window) - CPoint{150, 30});
+        EXPECT_FALSE(PreviewOf(user, window) == before);
+
         user.RightClick(CenterOf(window));
         user.ChooseMenuItem("Actual Pixels");
+        user.WaitForWindow("Aplanis (100%)");
+
+        // A click of the zoom tool zooms in at the point, and one with Alt out again.
+        user.Press('Z');
+        const CPoint inImage = ImageOriginOf(user, window) + CPoint{120, 80};
+        user.Click(inImage);
+        user.WaitForWindow("Aplanis (200%)");
+        user.Click(CenterOf(window), kAlt);
         user.WaitForWindow("Aplanis (100%)");
         user.Press(VK_ESCAPE);
         user.WaitUntilGone(window);
