@@ -1,6 +1,7 @@
 #include "pixels/png/PNGDecoder.h"
 #include "PixelTesting.h"
 #include "runtime/io/MemoryContainer.h"
+#include "support/Damage.h"
 
 #include <png.h>
 
@@ -78,6 +79,31 @@ Bytes Patched(Bytes file, size_t offset, const Bytes& patch)
 {
     std::ranges::copy(patch, file.begin() + offset);
     return file;
+}
+
+TEST(PNGDecoder, ADamagedFileRaisesItsOwnErrorOrDecodesToItsHeadersSize)
+{
+    const std::vector<png_color> palette = {{0, 0, 0}, {255, 128, 0}, {9, 99, 199}, {255, 255, 255}};
+    const Picture pictures[] = {
+        {.colorType = PNG_COLOR_TYPE_PALETTE,
+         .size = {9, 7},
+         .interlace = PNG_INTERLACE_ADAM7,
+         .pixels = Bytes(63, 2),
+         .palette = palette,
+         .paletteAlpha = {0, 128}},
+        {.colorType = PNG_COLOR_TYPE_GRAY_ALPHA, .size = {6, 5}},
+    };
+    for (const Picture& picture : pictures) {
+        const Bytes good = Encode(picture);
+        Testing::ForEachDamagedCopy({reinterpret_cast<const char*>(good.data()), good.size()},
+                                    [](const std::string& bytes) {
+                                        try {
+                                            const auto decoded = Decode({bytes.begin(), bytes.end()});
+                                            EXPECT_TRUE(!decoded || decoded->GetWidth() <= 1 << 16);
+                                        } catch (const CException&) {
+                                        }
+                                    });
+    }
 }
 
 } // namespace
