@@ -114,6 +114,17 @@ void PrintTo(const Case& c, std::ostream* stream)
 
 INSTANTIATE_TEST_SUITE_P(, Corrections, testing::ValuesIn(kCases), testing::PrintToStringParamName());
 
+TEST_F(Pixels, ACorrectionAgreesWithTheFormulasInOddSizes)
+{
+    const Correction correction = {
+        .lens = kFullLens, .useFringes = true, .useVignette = true, .autoScale = true, .degrees = 7, .vertical = 10};
+    for (const auto& [width, height] : {std::pair(1, 1), {5000, 1}, {40001, 2}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const Picture picture = Waves(width, height, kRgba8);
+        EXPECT_TRUE(IsCorrectionOf(Correct(picture, correction), picture, correction));
+    }
+}
+
 TEST_F(Pixels, AutoScaleEnlargesASquareTurnedBy45DegreesTo142Percent)
 {
     const Picture square = Waves(kHeight, kHeight);
