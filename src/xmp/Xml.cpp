@@ -49,8 +49,13 @@ public:
         const XML_Status status = XML_Parse(mParser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE);
         if (mFailure)
             std::rethrow_exception(mFailure);
-        if (status != XML_STATUS_OK)
-            throw Error(XML_ErrorString(XML_GetErrorCode(mParser.get())));
+        if (status != XML_STATUS_OK) {
+            // Spent memory says nothing of the packet, which must not be taken for damaged.
+            const XML_Error error = XML_GetErrorCode(mParser.get());
+            if (error == XML_ERROR_NO_MEMORY)
+                throw std::bad_alloc();
+            throw Error(XML_ErrorString(error));
+        }
         return std::move(mRoot);
     }
 
