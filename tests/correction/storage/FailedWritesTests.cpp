@@ -1,5 +1,6 @@
 // What is stored while the disk fills: each of the n writes of a save fails in turn. A stored file is then the old
-// or the new one and never a mixture, nothing is left beside it, and the next save works.
+// one after a save that failed and the new one after a save that succeeded, never a mixture; nothing is left beside
+// it, and the next save works.
 #include "correction/profiles/LensCameraProfiles.h"
 #include "correction/storage/CorrectionDataBase.h"
 #include "correction/storage/SettingsFile.h"
@@ -19,14 +20,14 @@ namespace {
 
 class FailedWrites : public testing::Test {
 protected:
-    // Saves with the n-th write failing, for each n; `save` may fail in whatever way it documents.
-    void ExpectOldOrNew(const CString& path, const std::string& old, const std::function<void()>& save)
+    // Saves with the n-th write failing, for each n; `save` tells whether it succeeded.
+    void ExpectOldOrNew(const CString& path, const std::string& old, const std::function<bool()>& save)
     {
         run.userData.Write(path, old);
         int writes = 0;
         {
             const FailingCalls counting(::GetModuleHandleW(nullptr), FailingCalls::kFileWrites, 0);
-            save();
+            EXPECT_TRUE(save());
             writes = counting.Made();
         }
         const std::string renewed = run.userData.Read(path);
@@ -37,16 +38,18 @@ protected:
         for (int ordinal = 1; ordinal <= writes; ++ordinal) {
             SCOPED_TRACE(testing::Message() << "write " << ordinal << " of " << writes);
             run.userData.Write(path, old);
+            bool saved = false;
             {
                 const FailingCalls failing(::GetModuleHandleW(nullptr), FailingCalls::kFileWrites, ordinal);
-                save();
+                saved = save();
                 EXPECT_TRUE(failing.Struck());
             }
             const std::string now = run.userData.Read(path);
-            EXPECT_TRUE(now == old || now == renewed) << now.size() << " bytes";
+            EXPECT_EQ(now == renewed, saved) << now.size() << " bytes";
+            EXPECT_EQ(now == old, !saved) << now.size() << " bytes";
             EXPECT_EQ(run.userData.List(Folder(path)), listing);
         }
-        save();
+        EXPECT_TRUE(save());
         EXPECT_EQ(run.userData.Read(path), renewed);
     }
 
@@ -73,7 +76,9 @@ TEST_F(FailedWrites, LeaveASettingsFileAsItWasOrAsItIsMeantToBe)
     ExpectOldOrNew("Settings/Wide.qvs", oldBytes, [&] {
         try {
             SaveSettingsFile(run.userData.File("Settings/Wide.qvs"), renewed);
+            return true;
         } catch (const CException&) {
+            return false;
         }
     });
 }
@@ -88,7 +93,7 @@ TEST_F(FailedWrites, LeaveAProfileFileAsItWasOrAsItIsMeantToBe)
     ASSERT_TRUE(old.WriteFile(file));
     const std::string oldBytes = run.userData.Read("Profiles/Zoom.qvp");
 
-    ExpectOldOrNew("Profiles/Zoom.qvp", oldBytes, [&] { static_cast<void>(renewed.WriteFile(file)); });
+    ExpectOldOrNew("Profiles/Zoom.qvp", oldBytes, [&] { return renewed.WriteFile(file); });
 }
 
 TEST_F(FailedWrites, CostNoLensDefaultThatWasStoredBefore)
