@@ -1,6 +1,7 @@
 #include "pixels/png/PNGDecoder.h"
 #include "PixelTesting.h"
 #include "runtime/io/MemoryContainer.h"
+#include "support/AllocationCeiling.h"
 #include "support/Damage.h"
 
 #include <png.h>
@@ -180,13 +181,17 @@ TEST(PNGDecoder, NamesWhatIsWrongWithAFile)
         {"largest size", Patched(good, kWidth, {127, 255, 255, 255, 127, 255, 255, 255, 255}), "InvalidHeader"},
         {"negative size", Patched(good, kHeight, {128}), "InvalidHeader"},
         {"too little data", Patched(good, kHeight, {0, 0, 0, 12}), "InvalidHeader"},
+        {"far too little data", Patched(good, kHeight, {0, 1, 0, 0}), "InvalidHeader"},
         {"corrupt data", Patched(good, data + 40, {uint8_t(~good[data + 40])}), "InvalidHeader"},
         {"16 bits", Encode({.bitDepth = 16}), "InvalidDepth"},
         {"1 bit", Encode({.colorType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1}), "InvalidDepth"},
         {"no end", Bytes(good.begin(), good.end() - 12), "EndOfData"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        const Testing::AllocationCeiling ceiling(1 << 20);
         EXPECT_THAT([&] { Decode(c.file); }, RaisesError(c.error)) << c.fault;
+        EXPECT_EQ(ceiling.Refused(), 0u) << c.fault;
+    }
 
     EXPECT_EQ(Decode(Patched(good, kColorType, {5})), nullptr);
 }

@@ -129,6 +129,8 @@ void ForEachDamagedCopy(std::string_view good, const std::function<void(const st
 void ForEachDamagedCopy(std::string_view good, const std::vector<std::string_view>& words,
                         const std::function<void(const std::string& bytes)>& read)
 {
+    if (testing::Test::HasFailure())
+        return;
     for (size_t length = 0; length < good.size(); ++length) {
         if (!Survives(std::string(good.substr(0, length)), "cut", read))
             return;
