@@ -138,6 +138,16 @@ TEST_F(LensDefaults, SurviveTheFileBeingCutAtAnyByte)
     }
 }
 
+TEST_F(LensDefaults, AShotThatIsNoNumberIsNeverTheClosest)
+{
+    Store(wide, 1);
+    Store(ImageAt({NAN, 4, 3}), 2);
+    Store(ImageAt({35, NAN, 3}), 3);
+    EXPECT_EQ(Apply(ImageAt({24, 4, 3})), 1);
+    EXPECT_EQ(Apply(ImageAt({30, 4, 3})), 3);
+    EXPECT_EQ(Apply(ImageAt({100, 4, 3})), 3);
+}
+
 TEST_F(LensDefaults, TakeADamagedFileForWhatItHoldsAndStillStore)
 {
     Store(wide, 1);
