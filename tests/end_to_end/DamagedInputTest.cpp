@@ -50,6 +50,29 @@ TEST_F(DamagedInput, AnyNumberInTheDescriptorEndsInAResult)
         for (const int32_t integer : integers)
             run(key, integer);
     }
+    for (const double component : {double(NAN), kInfinity, -1e300})
+        run("LnIs", StandIn::Descriptor{.entries = {{Code("Rd  "), component}, {Code("Bl  "), component}}});
+}
+
+// The descriptor names a profile file, which may be anything at all: a device, a folder, or no path.
+TEST_F(DamagedInput, AnyProfilePathEndsInAResult)
+{
+    const std::string paths[] = {"CON",
+                                 "NUL",
+                                 "COM1",
+                                 "\\\\.\\pipe\\none",
+                                 "\\\\?\\C:\\",
+                                 PathOf("profiles").string(),
+                                 "C:" + std::string(40000, 'a') + ".qvp",
+                                 std::string("a\0b.qvp", 7),
+                                 "\xFF\xFE.qvp"};
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path.substr(0, 40));
+        mOptions.descriptor.emplace();
+        Set({"LnRa=1"});
+        mOptions.descriptor->Put(Code("LnPp"), path);
+        ExpectAResultOrAReport(mPicture);
+    }
 }
 
 TEST_F(DamagedInput, ADamagedProfileEndsInAResult)
