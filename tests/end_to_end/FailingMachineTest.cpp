@@ -87,11 +87,32 @@ TEST_F(FailingMachine, WhicheverRequestForMemoryFailsTheRunEndsInOrder)
     ExpectTheNextRunWorks(picture);
 }
 
-// With the least budget that the filter gives itself, a picture of some 40 MB pages tiles out.
-TEST_F(FailingMachine, WhicheverWriteToASwapFileFailsTheRunEndsInOrder)
+// With the least budget that the filter gives itself, a picture of some 20 MB pages tiles out.
+class PagingMachine : public FailingMachine {
+protected:
+    const SmallMachine mSmall{Module(), 16 << 20};
+    const Picture mPicture = Waves(2600, 2000, kRgba8);
+};
+
+TEST_F(PagingMachine, WhicheverRequestForMemoryFailsTheRunEndsInOrder)
 {
-    const SmallMachine small(Module(), 16 << 20);
-    const Picture picture = Waves(2600, 2000, kRgba8);
+    const Picture& picture = mPicture;
+    Outcome outcome;
+    const int calls = RunFailing(picture, FailingCalls::kMemory, 0, outcome);
+    ASSERT_TRUE(outcome.IsAccepted());
+    for (const int ordinal : FailingCalls::Ordinals(calls, 0, std::max(calls / 6, 1))) {
+        SCOPED_TRACE(testing::Message() << "request " << ordinal << " of " << calls);
+        RunFailing(picture, FailingCalls::kMemory, ordinal, outcome);
+        ExpectCorrectOrFailed(outcome, picture);
+        if (HasFailure())
+            break;
+    }
+    ExpectTheNextRunWorks(picture);
+}
+
+TEST_F(PagingMachine, WhicheverWriteToASwapFileFailsTheRunEndsInOrder)
+{
+    const Picture& picture = mPicture;
     Outcome outcome;
     const int writes = RunFailing(picture, FailingCalls::kFileWrites, 0, outcome);
     ASSERT_TRUE(outcome.IsAccepted());
