@@ -87,6 +87,24 @@ TEST_F(FailingMachine, WhicheverRequestForMemoryFailsTheRunEndsInOrder)
     ExpectTheNextRunWorks(picture);
 }
 
+// The host's own memory is asked for while the profile is searched for; without it no profile can be chosen.
+TEST_F(FailingMachine, WhicheverHostAllocationFailsTheRunEndsInOrder)
+{
+    const Picture picture = Waves(130, 20);
+    int ordinal = 1;
+    for (bool struck = true; struck; ++ordinal) {
+        SCOPED_TRACE(testing::Message() << "host allocation " << ordinal);
+        mOptions.fault = StandIn::Fault{StandIn::Call::kAllocateBlock, ordinal};
+        const Outcome outcome = Filter(picture);
+        struck = outcome.faultStruck;
+        ExpectCorrectOrFailed(outcome, picture);
+        EXPECT_EQ(mAlerts.size(), outcome.IsAccepted() ? 0u : 1u);
+    }
+    EXPECT_GT(ordinal, 3);
+    mOptions.fault.reset();
+    ExpectTheNextRunWorks(picture);
+}
+
 // With the least budget that the filter gives itself, a picture of some 20 MB pages tiles out.
 class PagingMachine : public FailingMachine {
 protected:
