@@ -1,6 +1,7 @@
-// Silent runs on a machine that lets the filter down: its n-th request for memory, or its n-th write to a swap file,
-// fails. The run ends in a correct picture or in a reported failure, leaks nothing of the host's (the fixture checks
-// that), leaves no swap file behind, and the next run works. APLANIS_FAULT_STRIDE=1 tries every n.
+// Silent runs on a machine that lets the filter down: its n-th request for memory, its n-th write to a swap file or
+// the host's n-th allocation for it fails. The run ends in a correct picture or in a reported failure, leaks nothing
+// of the host's (the fixture checks that), leaves no swap file behind, and the next run works. APLANIS_FAULT_STRIDE=1
+// tries every n.
 #include "end_to_end/fixture/FilterTest.h"
 #include "end_to_end/fixture/Reference.h"
 #include "support/FailingCalls.h"
