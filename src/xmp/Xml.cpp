@@ -4,6 +4,7 @@
 
 #include <expat.h>
 
+#include <cstdlib>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -28,9 +29,30 @@ XmlName SplitName(std::string_view joined)
             std::string(second == rest.npos ? "" : rest.substr(second + 1))};
 }
 
+// Expat reports some of its failed allocations as faults of the text (an unbound prefix, for one), so its memory is
+// watched: spent memory says nothing of the packet, which must not be taken for a damaged one. There is one thread.
+bool gParserOutOfMemory = false;
+
+void* WatchedAllocate(size_t size)
+{
+    void* memory = std::malloc(size);
+    gParserOutOfMemory |= !memory && size != 0;
+    return memory;
+}
+
+void* WatchedReallocate(void* memory, size_t size)
+{
+    void* moved = std::realloc(memory, size);
+    gParserOutOfMemory |= !moved && size != 0;
+    return moved;
+}
+
+constexpr XML_Memory_Handling_Suite kWatchedMemory = {WatchedAllocate, WatchedReallocate, std::free};
+constexpr XML_Char kNameSeparators[] = {kNameSeparator, '\0'};
+
 class TreeBuilder {
 public:
-    TreeBuilder() : mParser(XML_ParserCreateNS(nullptr, kNameSeparator), XML_ParserFree)
+    TreeBuilder() : mParser(XML_ParserCreate_MM(nullptr, &kWatchedMemory, kNameSeparators), XML_ParserFree)
     {
         if (!mParser)
             throw std::bad_alloc();
@@ -46,11 +68,16 @@ public:
         if (text.size() > size_t{std::numeric_limits<int>::max()})
             throw Error("the packet is too large");
 
+        gParserOutOfMemory = false;
         const XML_Status status = XML_Parse(mParser.get(), text.data(), static_cast<int>(text.size()), XML_TRUE);
         if (mFailure)
             std::rethrow_exception(mFailure);
-        if (status != XML_STATUS_OK)
-            throw Error(XML_ErrorString(XML_GetErrorCode(mParser.get())));
+        if (status != XML_STATUS_OK) {
+            const XML_Error error = XML_GetErrorCode(mParser.get());
+            if (gParserOutOfMemory || error == XML_ERROR_NO_MEMORY)
+                throw std::bad_alloc();
+            throw Error(XML_ErrorString(error));
+        }
         return std::move(mRoot);
     }
 

@@ -1,8 +1,10 @@
 #include "correction/MetaData.h"
 
+#include "support/Damage.h"
 #include "support/FrameworkScope.h"
 #include "support/LensFixtures.h"
 #include "support/MemoryRun.h"
+#include "support/TestLenses.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,24 @@ TEST(MetaData, HasLensDefaultsOnlyWhenItKnowsTheLensAndTheFocalLength)
         EXPECT_FALSE(metaData.HasDataBaseEntry());
         EXPECT_EQ(run.userData.List().empty(), !usable);
     }
+}
+
+TEST(MetaData, ADamagedPacketIsAnImageWithoutMetadataOrWithWhatItSays)
+{
+    const FrameworkScope framework;
+    const std::string good = MetadataText(24, {.otherAttributes = "c:FocusDistance='3'"});
+    const std::vector<std::string_view> words = {"nan",           "inf",        "1e999",     "-1", "0/0", "1/0",
+                                                 "-2147483648/1", "4294967296", "<rdf:Seq>", "'",  "&#0;"};
+    ForEachDamagedCopy(good, words, [&](const std::string& bytes) {
+        MemoryRun run;
+        run.packet = bytes;
+        PMetaData& metaData = PMetaData::GetInstance();
+        if (!metaData.IsUsable())
+            return;
+        run.settings.vignetteAmount = 30;
+        EXPECT_TRUE(metaData.SaveToDataBase());
+        EXPECT_TRUE(metaData.HasDataBaseEntry());
+    });
 }
 
 } // namespace

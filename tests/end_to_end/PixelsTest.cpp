@@ -114,6 +114,39 @@ void PrintTo(const Case& c, std::ostream* stream)
 
 INSTANTIATE_TEST_SUITE_P(, Corrections, testing::ValuesIn(kCases), testing::PrintToStringParamName());
 
+// The profile is measured on landscape pictures, so a portrait one is corrected with its models turned.
+LensModel Turned(LensModel model)
+{
+    std::swap(model.p1, model.p2);
+    std::swap(model.centerX, model.centerY);
+    std::swap(model.focalX, model.focalY);
+    return model;
+}
+
+Shot Turned(const Shot& shot)
+{
+    Shot turned = shot;
+    turned.geometry = Turned(shot.geometry);
+    if (shot.fringes)
+        turned.fringes = Fringes{Turned(shot.fringes->green), Turned(shot.fringes->red), Turned(shot.fringes->blue)};
+    if (shot.vignette)
+        turned.vignette = Turned(*shot.vignette);
+    return turned;
+}
+
+TEST_F(Pixels, ACorrectionAgreesWithTheFormulasInOddSizes)
+{
+    const Correction correction = {
+        .lens = kFullLens, .useFringes = true, .useVignette = true, .autoScale = true, .degrees = 7, .vertical = 10};
+    Correction turned = correction;
+    turned.lens = Turned(kFullLens);
+    for (const auto& [width, height] : {std::pair(1, 1), {5000, 1}, {1, 5000}, {40001, 2}, {2, 3}, {3, 2}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const Picture picture = Waves(width, height, kRgba8);
+        EXPECT_TRUE(IsCorrectionOf(Correct(picture, correction), picture, width < height ? turned : correction));
+    }
+}
+
 TEST_F(Pixels, AutoScaleEnlargesASquareTurnedBy45DegreesTo142Percent)
 {
     const Picture square = Waves(kHeight, kHeight);

@@ -67,6 +67,24 @@ TEST_F(ProfileChoice, ANamedProfileWinsOverTheSearchUnlessItIsGone)
     EXPECT_TRUE(CorrectsAs(mZoom[0]));
 }
 
+TEST_F(ProfileChoice, FoldersNamedBeyondAsciiAreSearchedAndNamed)
+{
+    mOptions.xmpPacket = MetadataText(20);
+    for (const char* folder : {"Caf\xC3\xA9 \xE5\x86\x99\xE7\x9C\x9F", "\xF0\x9F\x93\xB7 Linsen"}) {
+        SCOPED_TRACE(folder);
+        mOptions.profileFolders = {PathOf(std::string("profiles/") + folder)};
+        Install(mZoom, {}, (std::string(folder) + "/" + folder + "/\xC3\x9C.qvp").c_str());
+        EXPECT_TRUE(CorrectsAs(mZoom[0]));
+
+        Choose({ShotAt(20, 0.1, 1)}, {.lens = "Another lens"});
+        StandIn::AssignProfile(*mOptions.descriptor,
+                               Install({ShotAt(20, 0.1, 1)}, {}, (std::string(folder) + "/\xC3\xA9.qvp").c_str()));
+        EXPECT_TRUE(CorrectsAs(ShotAt(20, 0.1, 1)));
+        mOptions.descriptor.emplace();
+        Set({"LnAs=0", "LnAv=1"});
+    }
+}
+
 TEST_F(ProfileChoice, WithoutAMatchThePictureStaysAsItIs)
 {
     Install(mZoom);

@@ -2,7 +2,9 @@
 
 #include "runtime/FourCC.h"
 #include "runtime/io/MemoryContainer.h"
+#include "support/Damage.h"
 #include "support/ErrorMatchers.h"
+#include "support/LensFixtures.h"
 #include "support/Packed.h"
 
 namespace {
@@ -68,6 +70,20 @@ TEST(Preferences, ReadWhatTheyKnowAndPassOverTheRest)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Read(c.blob).dialogFlags.Bits(), c.flags) << "case " << &c - cases;
+}
+
+TEST(Preferences, ADamagedBlobRaisesItsOwnErrorOrReadsWhatItHolds)
+{
+    PPreferences preferences{.dialogFlags = DialogFlag::kCorrectReduced};
+    preferences.dialogPlacement.SetStateAndRect(kWinState_Default, {10, 20, 810, 620});
+    preferences.rememberedSettings.rotationAngle = 4.5f;
+    preferences.rememberedSettings.profile = RecordAt({24, 4, 3}, 0.1f);
+    ForEachDamagedCopy(BytesOf(preferences), [](const std::string& bytes) {
+        try {
+            BytesOf(Read(bytes));
+        } catch (const CException&) {
+        }
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "layout/RecordingGenerator.h"
 #include "runtime/FourCC.h"
+#include "support/Damage.h"
 
 #include <gmock/gmock.h>
 
@@ -160,6 +161,26 @@ TEST(LayoutGrammar, EveryUnfinishedTextThrows)
     EXPECT_NO_THROW(RecordingGenerator{text});
     for (size_t length = 0; length < text.size(); ++length)
         EXPECT_THROW(RecordingGenerator(std::string_view(text).substr(0, length)), std::logic_error) << length;
+}
+
+TEST(LayoutGrammar, ADamagedTextThrowsItsOwnErrorOrLaysOut)
+{
+    const std::string text =
+        "n = max(1, (2 <= 3 && !0)) % -4; step(n, 2, &a, &b); align_centers(0, a, b, &c, &d); big = 2147483647;"
+        "Root(title: 'A caf\xC3\xA9', width: in(c, d), height: min(a, 200), code: 'abcd') {"
+        "  Child(placement: place_row, left: big + 1, top: -big - 1) { Leaf(width: n * 3 / (n - n)); }"
+        "  Other(width: max(c, d) % 0) { Leaf(); Leaf(left: n); }"
+        "}";
+    EXPECT_NO_THROW(RecordingGenerator{text});
+    const std::vector<std::string_view> words = {"(",   ")",    "{",     "}",       ";",          ",",
+                                                 "'",   "&",    "%",     "/ 0",     "2147483648", "-2147483648",
+                                                 "in(", "max(", "step(", "Leaf();", "\\"};
+    Testing::ForEachDamagedCopy(text, words, [](const std::string& bytes) {
+        try {
+            RecordingGenerator run(bytes);
+        } catch (const std::logic_error&) {
+        }
+    });
 }
 
 TEST(LayoutScopes, ABlockNeedsAGenerator)

@@ -1,5 +1,6 @@
 #include "online/ProfileSearch.h"
 
+#include "support/Damage.h"
 #include "support/FrameworkScope.h"
 #include "support/TestLenses.h"
 #include "support/online/ProfileService.h"
@@ -152,6 +153,18 @@ TEST_F(OnlineProfiles, AnAnswerThatIsNotOkIsTheServicesFailure)
         mServer.AlwaysReply({200, body});
         EXPECT_EQ(Search().status, SearchStatus::kServiceFailed) << body;
     }
+}
+
+TEST_F(OnlineProfiles, ADamagedAnswerListsWhatItCanOrIsTheServicesFailure)
+{
+    const ProfileService service{.keys = {Key("two", "1.5", "2.5", "T1")}};
+    const std::string answer = service({.target = "/v1.0/keys.xml"}).body;
+    ForEachDamagedCopy(answer, {"::", "%3A", "%00", "%", "nan", "1e999", "-1"}, [&](const std::string& bytes) {
+        mServer.AlwaysReply({200, bytes});
+        const SearchStatus status = Search().status;
+        EXPECT_TRUE(status == SearchStatus::kDone || status == SearchStatus::kServiceFailed) << int32_t(status);
+        EXPECT_THAT(HostMemory::blocks, IsEmpty());
+    });
 }
 
 TEST_F(OnlineProfiles, AnErrorStatusOrAnUntrustedServerCountsAsATimeOut)

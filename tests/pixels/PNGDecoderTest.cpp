@@ -1,6 +1,8 @@
 #include "pixels/png/PNGDecoder.h"
 #include "PixelTesting.h"
 #include "runtime/io/MemoryContainer.h"
+#include "support/AllocationCeiling.h"
+#include "support/Damage.h"
 
 #include <png.h>
 
@@ -80,6 +82,31 @@ Bytes Patched(Bytes file, size_t offset, const Bytes& patch)
     return file;
 }
 
+TEST(PNGDecoder, ADamagedFileRaisesItsOwnErrorOrDecodesToItsHeadersSize)
+{
+    const std::vector<png_color> palette = {{0, 0, 0}, {255, 128, 0}, {9, 99, 199}, {255, 255, 255}};
+    const Picture pictures[] = {
+        {.colorType = PNG_COLOR_TYPE_PALETTE,
+         .size = {9, 7},
+         .interlace = PNG_INTERLACE_ADAM7,
+         .pixels = Bytes(63, 2),
+         .palette = palette,
+         .paletteAlpha = {0, 128}},
+        {.colorType = PNG_COLOR_TYPE_GRAY_ALPHA, .size = {6, 5}},
+    };
+    for (const Picture& picture : pictures) {
+        const Bytes good = Encode(picture);
+        Testing::ForEachDamagedCopy({reinterpret_cast<const char*>(good.data()), good.size()},
+                                    [](const std::string& bytes) {
+                                        try {
+                                            const auto decoded = Decode({bytes.begin(), bytes.end()});
+                                            EXPECT_TRUE(!decoded || decoded->GetWidth() <= 1 << 16);
+                                        } catch (const CException&) {
+                                        }
+                                    });
+    }
+}
+
 } // namespace
 
 TEST(PNGDecoder, DecodesEveryColorTypeFilterAndInterlaceExactly)
@@ -154,13 +181,17 @@ TEST(PNGDecoder, NamesWhatIsWrongWithAFile)
         {"largest size", Patched(good, kWidth, {127, 255, 255, 255, 127, 255, 255, 255, 255}), "InvalidHeader"},
         {"negative size", Patched(good, kHeight, {128}), "InvalidHeader"},
         {"too little data", Patched(good, kHeight, {0, 0, 0, 12}), "InvalidHeader"},
+        {"far too little data", Patched(good, kHeight, {0, 1, 0, 0}), "InvalidHeader"},
         {"corrupt data", Patched(good, data + 40, {uint8_t(~good[data + 40])}), "InvalidHeader"},
         {"16 bits", Encode({.bitDepth = 16}), "InvalidDepth"},
         {"1 bit", Encode({.colorType = PNG_COLOR_TYPE_GRAY, .bitDepth = 1}), "InvalidDepth"},
         {"no end", Bytes(good.begin(), good.end() - 12), "EndOfData"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
+        const Testing::AllocationCeiling ceiling(1 << 20);
         EXPECT_THAT([&] { Decode(c.file); }, RaisesError(c.error)) << c.fault;
+        EXPECT_EQ(ceiling.Refused(), 0u) << c.fault;
+    }
 
     EXPECT_EQ(Decode(Patched(good, kColorType, {5})), nullptr);
 }

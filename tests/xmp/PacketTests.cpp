@@ -1,3 +1,4 @@
+#include "support/Damage.h"
 #include "xmp/Packet.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,31 @@ TEST(XmpPacket, WritesNothingThatCannotBeRead)
         document.SetText(kShop["V"], text);
         EXPECT_THROW(Serialize(document), Error);
     }
+}
+
+TEST(XmpPacket, ADamagedPacketRaisesItsOwnErrorOrReadsAndWritesAgain)
+{
+    const std::string packet =
+        "<?xpacket begin='\xEF\xBB\xBF'?><x:meta xmlns:x='urn:meta'>" +
+        Rdf("<rdf:Description rdf:about='' s:A='1' s:B='-2.5e-3'><s:Box rdf:parseType='Resource'><s:Width>3</s:Width>"
+            "<s:Label xml:lang='en'>t<![CDATA[e]]>&#97;</s:Label></s:Box><s:List><rdf:Seq><rdf:li>one</rdf:li>"
+            "<rdf:li rdf:parseType='Resource'><s:C>2</s:C></rdf:li></rdf:Seq></s:List></rdf:Description>"
+            "<rdf:Description><s:D>caf\xC3\xA9</s:D></rdf:Description>") +
+        "</x:meta><?xpacket end='w'?>";
+    ASSERT_EQ(Parse(packet).GetText(kShop["D"]), "caf\xC3\xA9");
+    const std::vector<std::string_view> words = {"<rdf:li>",  "</rdf:Seq>", "rdf:parseType='Resource'", "<!DOCTYPE r>",
+                                                 "&#0;",      "&#xFFFF;",   "<rdf:Description>",        "xmlns:s=''",
+                                                 "<![CDATA[", "nan",        "99999999999999999999"};
+    Testing::ForEachDamagedCopy(packet, words, [](const std::string& bytes) {
+        try {
+            const Node document = Parse(bytes);
+            try {
+                Parse(Serialize(document));
+            } catch (const Error&) {
+            }
+        } catch (const Error&) {
+        }
+    });
 }
 
 } // namespace

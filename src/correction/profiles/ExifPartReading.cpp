@@ -130,7 +130,7 @@ void TExifPart::ParseXmpPacket(std::string_view packet)
         ReadSensorSize(reader, *this);
         ReadResolution(reader, *this);
         reader.ReadRational(kExif["SubjectDistance"], SubjectDistance);
-    } catch (const std::exception&) {
+    } catch (const Xmp::Error&) {
         // An image with damaged metadata can still be corrected, with what was read so far or by hand.
     }
 }

@@ -3,6 +3,7 @@
 #include "correction/profiles/ModelChoice.h"
 #include "correction/profiles/ProfileFormat.h"
 #include "runtime/errors/Exception.h"
+#include "runtime/errors/SystemError.h"
 #include "runtime/io/WholeFile.h"
 #include "xmp/Packet.h"
 
@@ -73,6 +74,13 @@ bool TLensCameraProfiles::LoadFile(const CString& path)
         const CMemoryBlock contents = ReadWholeFile(CFile::ConstructFromPath(path));
         const auto bytes = contents.GetBytes();
         return !bytes.empty() && ReadXmp({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const CSystemError& error) {
+        // A file that cannot be had is no profile; spent memory fails the run, which must not go on without it.
+        if (error.GetCode() == CSystemError::kOutOfMemory)
+            throw;
+        return false;
     } catch (const std::exception&) {
         return false;
     }

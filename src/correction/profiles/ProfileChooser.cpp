@@ -1,6 +1,7 @@
 #include "correction/profiles/ProfileChooser.h"
 
 #include "correction/storage/DownloadedProfiles.h"
+#include "runtime/errors/SystemError.h"
 
 #include <set>
 #include <utility>
@@ -78,8 +79,11 @@ std::vector<TCameraProfile> PProfileChooser::ListSamples() const
 
 void PProfileChooser::ChooseSilently()
 {
-    if (!HasChosenProfile() && !ApplyProfile(Settings().profilePath, ProfileOrigin::kLocal))
-        SearchProfiles(SearchScope::kLocal);
+    if (HasChosenProfile() || ApplyProfile(Settings().profilePath, ProfileOrigin::kLocal))
+        return;
+    // A run that went on without the profile it could not look for would pass for a correction of the lens.
+    if (SearchProfiles(SearchScope::kLocal) == SearchStatus::kOutOfMemory)
+        throw Orvalo::CSystemError(Orvalo::CSystemError::kOutOfMemory);
 }
 
 void PProfileChooser::ListCameraMakes()

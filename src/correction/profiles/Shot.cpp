@@ -1,5 +1,7 @@
 #include "correction/profiles/Shot.h"
 
+#include <cmath>
+
 namespace Project {
 
 bool IsSameShot(const Shot& a, const Shot& b)
@@ -14,6 +16,12 @@ std::partial_ordering CompareCloseness(const Shot& a, const Shot& b, const Shot&
             continue;
         const float fromA = std::abs(a.*key - target.*key);
         const float fromB = std::abs(b.*key - target.*key);
+        // A key that is no number, as in a damaged file, lies farthest of all; else it would tie with everything.
+        if (std::isnan(fromA) || std::isnan(fromB)) {
+            if (std::isnan(fromA) == std::isnan(fromB))
+                continue;
+            return std::isnan(fromA) ? std::partial_ordering::greater : std::partial_ordering::less;
+        }
         return IsKeyPresent(target.*key) ? fromA <=> fromB : fromB <=> fromA;
     }
     return std::partial_ordering::equivalent;

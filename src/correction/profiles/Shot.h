@@ -36,7 +36,7 @@ inline bool IsSameKey(float a, float b)
 bool IsSameShot(const Shot& a, const Shot& b);
 
 // Less means that a is closer to the target, on the first key in which a and b differ. Where the target lacks that
-// key, the larger value counts as closer.
+// key, the larger value counts as closer; a key that is no number counts as the farthest.
 std::partial_ordering CompareCloseness(const Shot& a, const Shot& b, const Shot& target, const KeyPriority& keys);
 
 // Sameness within a tolerance is not transitive, so no order built on it may be given to std::sort. An insertion sort

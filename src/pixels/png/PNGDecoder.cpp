@@ -14,6 +14,8 @@ constexpr std::array<uint8_t, 8> kSignature = {137, 'P', 'N', 'G', '\r', '\n', 2
 constexpr uint64_t kHeaderLength = 13;
 constexpr uint8_t kAdaptiveFiltering = 0;
 constexpr uint8_t kAdam7Interlace = 1;
+// Deflate packs at most this many bytes into one.
+constexpr uint64_t kDeflateRatio = 1032;
 
 [[noreturn]] void ThrowInvalidHeader()
 {
@@ -47,7 +49,11 @@ std::unique_ptr<CMemoryPixmap> CPNGDecoder::Decode(CStream& stream)
     if (GetChannelCount() == 0)
         return nullptr;
 
-    CMemoryBlock data(*GetDataSize());
+    // A header may claim any size: data that could not fill it is refused before room is made for it.
+    const size_t dataSize = *GetDataSize();
+    if (dataSize > mCompressed.size() * kDeflateRatio)
+        ThrowInvalidHeader();
+    CMemoryBlock data(dataSize);
     Inflate(data.GetBytes());
     Unfilter(data.GetBytes());
     return PlacePixels(data.GetBytes());

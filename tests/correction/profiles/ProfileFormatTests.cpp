@@ -1,6 +1,8 @@
 #include "correction/profiles/LensCameraProfiles.h"
 
+#include "support/Damage.h"
 #include "support/LensFixtures.h"
+#include "support/TestLenses.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,30 @@ TEST(ProfileFormat, AppendsToADocumentOrLeavesItAlone)
     TLensCameraProfiles profiles;
     EXPECT_TRUE(profiles.ReadXmp(document));
     EXPECT_EQ(profiles.GetProfiles().size(), 2u);
+}
+
+TEST(ProfileFormat, ADamagedFileIsRefusedOrReadAsTheLensesItNames)
+{
+    const Testing::Shot wide = {.geometry = {.k1 = -0.1, .p1 = 0.01},
+                                .fringes = Fringes{.red = {.k1 = 0.001, .scale = 1.001}, .blue = {.scale = 0.999}},
+                                .vignette = LensModel{.k1 = -0.4, .k2 = 0.1},
+                                .millimetres = 24};
+    const Testing::Shot tele = {.geometry = {.k1 = 0.05}, .millimetres = 70};
+    const std::string good = ProfileText({wide, tele});
+    const TExifPart image = ImageAt({35, 4, 3});
+    const std::vector<std::string_view> words = {"nan",        "inf",      "-inf",       "1e999",
+                                                 "-1e39",      "1e-320",   "0",          "-0",
+                                                 "2147483648", "<rdf:li>", "</rdf:Seq>", "rdf:parseType='Resource'"};
+    ForEachDamagedCopy(good, words, [&](const std::string& bytes) {
+        TLensCameraProfiles profiles;
+        if (!profiles.ReadXmp(bytes))
+            return;
+        EXPECT_TRUE(profiles.IsConsistent());
+        profiles.AddInterpolatedProfile(image);
+        std::string written;
+        if (const auto& all = profiles.GetProfiles(); !all.empty())
+            static_cast<void>(all.front().WriteXmp(written));
+    });
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "correction/profiles/LensCameraProfiles.h"
 #include "runtime/io/FileContainer.h"
+#include "support/Damage.h"
 #include "support/FrameworkScope.h"
 #include "support/LensFixtures.h"
 #include "support/MemoryRun.h"
@@ -135,6 +136,34 @@ TEST_F(LensDefaults, SurviveTheFileBeingCutAtAnyByte)
         ASSERT_EQ(Has(wide), size >= firstEnd) << size;
         ASSERT_EQ(Has(tele), size == whole.size()) << size;
     }
+}
+
+TEST_F(LensDefaults, AShotThatIsNoNumberIsNeverTheClosest)
+{
+    Store(wide, 1);
+    Store(ImageAt({NAN, 4, 3}), 2);
+    Store(ImageAt({35, NAN, 3}), 3);
+    EXPECT_EQ(Apply(ImageAt({24, 4, 3})), 1);
+    EXPECT_EQ(Apply(ImageAt({30, 4, 3})), 3);
+    EXPECT_EQ(Apply(ImageAt({100, 4, 3})), 3);
+}
+
+TEST_F(LensDefaults, TakeADamagedFileForWhatItHoldsAndStillStore)
+{
+    Store(wide, 1);
+    Store(tele, 2);
+    const std::string good = Bytes();
+    const TExifPart normal = ImageAt({50, 4, 3});
+    ForEachDamagedCopy(good, [&](const std::string& bytes) {
+        run.userData.Write(kPath, bytes);
+        Has(wide);
+        Apply(tele);
+        Store(normal, 3);
+        EXPECT_TRUE(Has(normal));
+        EXPECT_EQ(Apply(normal), 3);
+        EXPECT_TRUE(dataBase.DeleteForCamera(tele));
+        EXPECT_FALSE(Has(tele));
+    });
 }
 
 TEST_F(LensDefaults, RecoverFromAnInterruptedStore)

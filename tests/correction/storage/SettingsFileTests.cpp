@@ -2,6 +2,7 @@
 
 #include "correction/storage/PresetList.h"
 #include "runtime/errors/Exception.h"
+#include "support/Damage.h"
 #include "support/FrameworkScope.h"
 #include "support/LensFixtures.h"
 #include "support/MemoryRun.h"
@@ -139,6 +140,21 @@ TEST(SettingsFileName, IsKnownByItsExtensionInAnyCase)
     };
     for (const auto& c : cases)
         EXPECT_EQ(HasSettingsExtension(c.name), c.isSettings) << c.name;
+}
+
+TEST_F(SettingsFile, RefusesADamagedFileInOrderOrReadsWhatItHolds)
+{
+    const std::string good = Saved(EverythingChanged());
+    const std::string before = Saved({});
+    ForEachDamagedCopy(good, [&](const std::string& bytes) {
+        PCorrectionSettings settings;
+        try {
+            LoadSettingsFile(folder.Write("Bad.qvs", bytes), settings);
+            EXPECT_EQ(settings.name, "Bad");
+        } catch (const CError&) {
+            EXPECT_EQ(Saved(settings), before);
+        }
+    });
 }
 
 TEST(PresetList, FindsSettingsFilesAtAnyDepth)

@@ -1,4 +1,5 @@
 #include "online/client/Responses.h"
+#include "support/Damage.h"
 
 #include <gmock/gmock.h>
 
@@ -24,6 +25,23 @@ TEST(XmlResponse, HasAStatusOnlyOnceItsRootHasClosed)
     for (const char* body : {"", "Not found", "<r/>", "<r status='ok'><a/>", "<r status='ok'><a></r>"})
         EXPECT_EQ(BaseResponse(body).GetStatus(), "") << body;
     EXPECT_EQ(BaseResponse("<r status='ok'/><rubbish").GetStatus(), "ok");
+}
+
+TEST(XmlResponse, ADamagedAnswerIsReadAsFarAsItGoes)
+{
+    const std::string answer =
+        "<?xml version='1.0' encoding='UTF-8'?><response status='ok' count='2'>"
+        "<profile id='17' name='Zoom 24-105 &amp; more' make='Corvane' model='C1' rating='3' downloads='12'>"
+        "<lens>Zoom 24-105</lens><author>J&#252;rg</author><date>2026-12-01</date></profile>"
+        "<profile id='18'><![CDATA[<not markup>]]></profile></response>";
+    Testing::ForEachDamagedCopy(answer, {"<", "</", ">", "&#0;", "&#xD800;", "<!DOCTYPE r [<!ENTITY a 'aa'>]>", "&a;"},
+                                [](const std::string& bytes) {
+                                    const BaseResponse response(bytes);
+                                    const XmlNode& root = response.GetRoot();
+                                    for (const XmlNode& child : root.GetChildrenByName("profile"))
+                                        EXPECT_LE(child.GetAttribute("id").size(), bytes.size());
+                                    EXPECT_LE(response.GetStatus().size(), bytes.size());
+                                });
 }
 
 TEST(XmlResponse, EndlessNestingIsUnreadableRatherThanFatal)

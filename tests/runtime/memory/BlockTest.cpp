@@ -2,6 +2,7 @@
 
 #include "runtime/memory/Allocation.h"
 #include "runtime/memory/ObjectBlock.h"
+#include "support/AllocationCeiling.h"
 #include "support/ErrorMatchers.h"
 
 using namespace Orvalo;
@@ -43,6 +44,17 @@ using BlockKinds = testing::Types<CMemoryBlock, CPointerBlock>;
 TYPED_TEST_SUITE(AnyBlock, BlockKinds);
 
 } // namespace
+
+// The ceiling is how the tests of damaged files see an absurd request, so it has to hold for both roads to the heap.
+TEST(AllocationCeiling, RefusesWhatLiesAboveItWhicheverWayItIsAskedFor)
+{
+    const Testing::AllocationCeiling ceiling(1 << 20);
+    EXPECT_THROW(static_cast<void>(std::make_unique<char[]>(2 << 20)), std::bad_alloc);
+    EXPECT_THROW(AllocateMemory(3 << 20), CSystemError);
+    FreeMemory(AllocateMemory(1 << 20));
+    EXPECT_EQ(ceiling.Refused(), 2u);
+    EXPECT_EQ(ceiling.Largest(), 3u << 20);
+}
 
 TEST(Block, TakesMemoryInWholeQuanta)
 {

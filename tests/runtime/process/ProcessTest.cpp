@@ -3,6 +3,7 @@
 #include "runtime/messages/FrameworkIds.h"
 #include "runtime/messages/MenuMessage.h"
 #include "runtime/system/Service.h"
+#include "support/FailingCalls.h"
 #include "support/FrameworkScope.h"
 #include "support/TemporaryFolder.h"
 
@@ -108,6 +109,31 @@ TEST_F(Process, OnlyTheFileStoreTakesEmptyPreferences)
     process.folder.Write("Prefs", "old");
     EXPECT_TRUE(process.WritePreferenceData(names, {}, PreferenceStore::kFile));
     EXPECT_EQ(process.folder.Read("Prefs"), "");
+}
+
+TEST_F(Process, WhicheverWriteFailsThePreferencesAreTheOldOrTheNew)
+{
+    const std::vector<uint8_t> renewed(5000, 7);
+    int writes = 0;
+    {
+        const Testing::FailingCalls counting(::GetModuleHandleW(nullptr), Testing::FailingCalls::kFileWrites, 0);
+        EXPECT_TRUE(process.WritePreferenceData(names, Blob(renewed), PreferenceStore::kFile));
+        writes = counting.Made();
+    }
+    ASSERT_GT(writes, 0);
+    for (int ordinal = 1; ordinal <= writes; ++ordinal) {
+        process.folder.Write("Prefs", "old");
+        bool written = false;
+        {
+            const Testing::FailingCalls failing(::GetModuleHandleW(nullptr), Testing::FailingCalls::kFileWrites,
+                                                ordinal);
+            written = process.WritePreferenceData(names, Blob(renewed), PreferenceStore::kFile);
+        }
+        const std::string now = process.folder.Read("Prefs");
+        EXPECT_TRUE(written ? now == std::string(renewed.begin(), renewed.end()) : now == "old")
+            << "write " << ordinal << " of " << writes << ": " << now.size() << " bytes";
+        EXPECT_THAT(process.folder.List(), ElementsAre("Prefs")) << ordinal;
+    }
 }
 
 TEST_F(Process, AFailedWriteKeepsTheOldPreferences)
