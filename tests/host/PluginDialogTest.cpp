@@ -467,6 +467,22 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
         const bool warns = dialog.FindDescendantById(Ids::kSearchWarningIcon)->IsShown();
         return label.IsShown() ? (warns ? "!" : "") + std::string(label.GetText().GetUtf8Bytes()) : "";
     };
+    // The settings flyout lies on the Custom tab, the profile flyout on the other.
+    const auto enabledIn = [](User& user, CObjID flyout) {
+        const bool isOnCustomTab = flyout == Ids::kSettingsFlyout;
+        if (isOnCustomTab)
+            user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.Click(flyout);
+        std::vector<std::string> enabled;
+        for (const MenuEntry& entry : user.driver().ReadMenu()) {
+            if (entry.enabled && !entry.text.empty())
+                enabled.push_back(entry.text);
+        }
+        user.driver().DismissMenus();
+        if (isOnCustomTab)
+            user.ShowTab("Aplanis/SettingPanel/Case/AutoCorrection");
+        return enabled;
+    };
 
     Run(
         [&](User& user) {
@@ -480,10 +496,18 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
             EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide"));
             EXPECT_EQ(user.Settings().profilePath, "wide");
             user.KeepScreenshot("online-profile");
+            // Settings and lens defaults may name only a profile that is kept here.
+            EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
+                        ElementsAre("Save Online Profile Locally", "Browse Corvane\u00AE Calibrix Online..."));
+            EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout), ElementsAre("Load Settings..."));
 
             user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
             EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide.qvp"));
             EXPECT_EQ(FileNameOf(user.Settings().profilePath), "wide.qvp");
+            EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
+                        ElementsAre("Show in Explorer", "Browse Corvane\u00AE Calibrix Online..."));
+            EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout),
+                        ElementsAre("Load Settings...", "Save Settings...", "Set Lens Default"));
 
             user.ChooseFromFlyout(Ids::kProfileFlyout, "Browse Corvane\u00AE Calibrix Online...");
             server.Stop();
