@@ -25,19 +25,12 @@ using namespace Orvalo;
 namespace Project {
 namespace {
 
-constexpr char kNotShown[] = "--";
-
 constexpr const char* kEdgeFillItems[] = {
     "$$$/Aplanis/Dialog/FillType/Popup/EdgeExtension=Edge Extension",
     "$$$/Aplanis/Dialog/FillType/Popup/Transparency=Transparency",
     "$$$/Aplanis/Dialog/FillType/Popup/BlackColor=Black Color",
     "$$$/Aplanis/Dialog/FillType/Popup/WhiteColor=White Color",
 };
-
-CString TextOrNotShown(const std::string& text)
-{
-    return text.empty() ? CString(kNotShown) : CString::FromUtf8(text);
-}
 
 bool IsColorImage(PDialogHost& host)
 {
@@ -212,11 +205,8 @@ void PDialog::UpdateExifLabels()
         return;
 
     const TExifPart& camera = PMetaData::GetInstance().GetCamera();
-    cameraLabel->SetText(Localized("$$$/Aplanis/Dialog/CameraEXIFInfo=Camera Model: ^0 (^1)",
-                                   TextOrNotShown(camera.GetModel()), TextOrNotShown(camera.GetMake())),
-                         true);
-    lensLabel->SetText(Localized("$$$/Aplanis/Dialog/LensEXIFInfo=Lens Model: ^0", TextOrNotShown(camera.GetLens())),
-                       true);
+    cameraLabel->SetText(DescribeCamera(camera.GetModel(), camera.GetMake()), true);
+    lensLabel->SetText(DescribeLens(camera.GetLens()), true);
     shotLabel->SetText(DescribeShot(camera.GetFocalLength(), camera.GetDisplayFNumber(), camera.GetSubjectDistance()),
                        true);
 }

@@ -11,7 +11,6 @@
 #include "runtime/ScopeGuard.h"
 #include "runtime/errors/Reporter.h"
 #include "runtime/messages/FrameworkIds.h"
-#include "views/building/ViewBuilders.h"
 #include "views/desktop/WindowSystem.h"
 #include "views/tools/ToolSet.h"
 
@@ -22,7 +21,6 @@ namespace Project {
 std::unique_ptr<CTavenirFilter> CreatePlugin()
 {
     InstallWindowSystem();
-    RegisterViewBuilders();
     RegisterDialogBuilders();
     return std::make_unique<PPlugin>();
 }

@@ -23,5 +23,13 @@ TEST(ShotLabel, ShowsWhatTheMetadataKnowsAndDashesForTheRest)
         EXPECT_EQ(DescribeShot(c.focalLength, c.fNumber, c.distance).GetUtf8Bytes(), c.text) << c.distance;
 }
 
+TEST(ShotLabel, NamesTheCameraAndTheLensOrDashes)
+{
+    EXPECT_EQ(DescribeCamera("T1", "Corvane").GetUtf8Bytes(), "Camera Model: T1 (Corvane)");
+    EXPECT_EQ(DescribeCamera("", "Corvane").GetUtf8Bytes(), "Camera Model: -- (Corvane)");
+    EXPECT_EQ(DescribeLens("20-60mm").GetUtf8Bytes(), "Lens Model: 20-60mm");
+    EXPECT_EQ(DescribeLens("").GetUtf8Bytes(), "Lens Model: --");
+}
+
 } // namespace
 } // namespace Project

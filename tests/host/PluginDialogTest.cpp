@@ -3,6 +3,9 @@
 #include "controls/choice/RadioPopup.h"
 #include "controls/labels/StaticText.h"
 #include "controls/native/PushButton.h"
+#include "controls/sliders/AngleSlider.h"
+#include "correction/pipeline/ImageHub.h"
+#include "dialog/Bindings.h"
 #include "dialog/Dialog.h"
 #include "dialog/DialogBuilders.h"
 #include "dialog/DialogIds.h"
@@ -464,6 +467,22 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
         const bool warns = dialog.FindDescendantById(Ids::kSearchWarningIcon)->IsShown();
         return label.IsShown() ? (warns ? "!" : "") + std::string(label.GetText().GetUtf8Bytes()) : "";
     };
+    // The settings flyout lies on the Custom tab, the profile flyout on the other.
+    const auto enabledIn = [](User& user, CObjID flyout) {
+        const bool isOnCustomTab = flyout == Ids::kSettingsFlyout;
+        if (isOnCustomTab)
+            user.ShowTab("Aplanis/SettingPanel/Case/Custom");
+        user.Click(flyout);
+        std::vector<std::string> enabled;
+        for (const MenuEntry& entry : user.driver().ReadMenu()) {
+            if (entry.enabled && !entry.text.empty())
+                enabled.push_back(entry.text);
+        }
+        user.driver().DismissMenus();
+        if (isOnCustomTab)
+            user.ShowTab("Aplanis/SettingPanel/Case/AutoCorrection");
+        return enabled;
+    };
 
     Run(
         [&](User& user) {
@@ -477,10 +496,18 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
             EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide"));
             EXPECT_EQ(user.Settings().profilePath, "wide");
             user.KeepScreenshot("online-profile");
+            // Settings and lens defaults may name only a profile that is kept here.
+            EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
+                        ElementsAre("Save Online Profile Locally", "Browse Corvane\u00AE Calibrix Online..."));
+            EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout), ElementsAre("Load Settings..."));
 
             user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
             EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide.qvp"));
             EXPECT_EQ(FileNameOf(user.Settings().profilePath), "wide.qvp");
+            EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
+                        ElementsAre("Show in Explorer", "Browse Corvane\u00AE Calibrix Online..."));
+            EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout),
+                        ElementsAre("Load Settings...", "Save Settings...", "Set Lens Default"));
 
             user.ChooseFromFlyout(Ids::kProfileFlyout, "Browse Corvane\u00AE Calibrix Online...");
             server.Stop();
@@ -494,6 +521,80 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
          .onWebPage = [&](const std::string& address) { pages.push_back(address); }});
     EXPECT_THAT(pages, ElementsAre("https://www.corvane.example/calibrix"));
     EXPECT_TRUE(mUserData.File("Corvane/Develo/LensProfiles/1.0/Downloaded/wide.qvp").Exists());
+}
+
+// The messages are sent as a dragged slider or a chosen item sends them, one for every step.
+TEST_F(PluginDialog, AValueChangeWritesTheSettingsAndOnlyTheLensValuesMakeTheCorrectionCustom)
+{
+    const auto send = [](PDialog& dialog, auto message) { dialog.DispatchMessage(message); };
+    const auto number = [](PDialog& dialog, CObjID id, double from, double to) {
+        return CValMsg<CNumber>(dialog.FindDescendantById(id), id, kPhase_Tracking, to, from, from);
+    };
+    const auto settingsItem = [](PDialog& dialog) {
+        return dialog.FindDescendant<CRadioPopup>(Ids::kSettingsPopup)->GetSelection();
+    };
+    const auto isPreviewDone = [](PDialog& dialog) {
+        return dialog.GetHost().GetImageHub().GetProgress().IsComplete();
+    };
+
+    // Each starts from the default correction.
+    const struct {
+        CObjID id;
+        double from, to;
+        double stored;
+        bool isCustom;
+    } cases[] = {
+        {Ids::kVerticalPerspective, 0, 10.4, 10, false},
+        {Ids::kVerticalPerspective, 10.4, 10.6, 11, false},
+        {Ids::kVerticalPerspective, 10.4, 9.6, 0, false},
+        {Ids::kHorizontalPerspective, 0, -0.5, -1, false},
+        {Ids::kScale, 100, 120.5, 121, false},
+        {Ids::kVignetteAmount, 0, -30.5, -31, true},
+        {Ids::kVignetteMidpoint, 50, 40.4, 40, true},
+        {Ids::kDistortion, 0, 12.25, 12.25, true},
+        {Ids::kBlueYellow, 0, -3.5, -3.5, true},
+        {Ids::kGridSize, 16, 32.4, 32, false},
+    };
+    Run([&](User& user) {
+        for (const auto& c : cases) {
+            const auto [stored, item] = user.InDialog([&](PDialog& dialog) {
+                dialog.Reset(ResetScope::kKeepProfile);
+                send(dialog, number(dialog, c.id, c.from, c.to));
+                return std::pair(FindNumberBinding(c.id)->Get(dialog.GetSettings()), settingsItem(dialog));
+            });
+            EXPECT_DOUBLE_EQ(stored, c.stored) << c.from << " to " << c.to;
+            EXPECT_EQ(item, c.isCustom ? SettingsItem::kCustom : SettingsItem::kDefaultCorrection)
+                << c.from << " to " << c.to;
+        }
+
+        // A value that the settings hold already departs from the stored correction, but corrects nothing anew.
+        user.InDialog([&](PDialog& dialog) { dialog.Reset(ResetScope::kKeepProfile); });
+        user.driver().WaitUntil([&] { return isPreviewDone(*PDialog::GetRunning()); }, "the preview");
+        EXPECT_TRUE(user.InDialog([&](PDialog& dialog) {
+            send(dialog, number(dialog, Ids::kDistortion, 5, 0));
+            return settingsItem(dialog) == SettingsItem::kCustom && isPreviewDone(dialog);
+        }));
+        EXPECT_FALSE(user.InDialog([&](PDialog& dialog) {
+            send(dialog, number(dialog, Ids::kDistortion, 0, 5));
+            return isPreviewDone(dialog);
+        }));
+
+        // The edge fill and the rotation leave the popup where it was; the dial and the field follow each other.
+        const auto [fill, angle, dial, item] = user.InDialog([&](PDialog& dialog) {
+            dialog.Reset(ResetScope::kKeepProfile);
+            CPane* popup = dialog.FindDescendantById(Ids::kEdgeFillPopup);
+            send(dialog, CValMsg<uint32_t>(popup, Ids::kEdgeFillPopup, kPhase_Changed, 3, 1, 1));
+            send(dialog, number(dialog, Ids::kRotationField, 0, 12.5));
+            return std::tuple(dialog.GetSettings().fillType, dialog.GetSettings().rotationAngle,
+                              dialog.FindDescendant<CAngleSlider>(Ids::kRotationDial)->GetValue(),
+                              settingsItem(dialog));
+        });
+        EXPECT_EQ(fill, FillType::kBlack);
+        EXPECT_EQ(angle, 12.5f);
+        EXPECT_EQ(dial, 12.5);
+        EXPECT_EQ(item, SettingsItem::kDefaultCorrection);
+        user.Close(Ids::kCancelButton);
+    });
 }
 
 } // namespace
