@@ -13,7 +13,6 @@
 #include "runtime/messages/FrameworkIds.h"
 #include "views/building/ViewBuilders.h"
 #include "views/desktop/WindowSystem.h"
-#include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
 
@@ -37,7 +36,7 @@ PImageHub& PPlugin::GetImageHub()
     return *mImageHub;
 }
 
-CToolSet& PPlugin::GetToolSet()
+PToolSet& PPlugin::GetToolSet()
 {
     if (!mToolSet)
         mToolSet = std::make_unique<PToolSet>(*this);
