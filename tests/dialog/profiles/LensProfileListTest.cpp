@@ -90,5 +90,29 @@ TEST_F(LensProfileList, RowsAreThirtySixPixelsAndOnlyOnlineOnesShowTheirStars)
     EXPECT_NE(iconsOfRow(2), iconsOfRow(3)) << "an online one shows its rating";
 }
 
+TEST_F(LensProfileList, ASelectedRowIsHighlightedOnlyWhileTheListIsActive)
+{
+    PLensProfileList& list = OpenList();
+    list.ShowEntries({EntryFor({.local = true, .rating = 0}), EntryFor({.local = true, .rating = 0})});
+    list.SelectCell(0);
+    Settle();
+    // Beyond the texts, at the right end of each row.
+    const auto backgrounds = [&] {
+        const Screenshot look = Look(list);
+        const auto at = [&](int32_t row) { return look.At(list.GetCellRect(row).Center() + CPoint{90, 0}); };
+        return std::pair(at(0), at(1));
+    };
+
+    const auto [selected, plain] = backgrounds();
+    EXPECT_NE(selected, plain);
+
+    list.SetActive(false);
+    list.InvalidateVisible();
+    Settle();
+    const auto [inactive, stillPlain] = backgrounds();
+    EXPECT_EQ(inactive, stillPlain);
+    EXPECT_EQ(stillPlain, plain);
+}
+
 } // namespace
 } // namespace Project
