@@ -348,6 +348,23 @@ TEST_F(PluginDialog, SettingsAreSavedChosenLoadedAndDeleted)
     EXPECT_FALSE(mUserData.File("Corvane/Aplanis/1.0/Settings/Wide.qvs").Exists());
 }
 
+TEST_F(PluginDialog, PressingTheGridToolsButtonShowsTheGrid)
+{
+    Run([&](User& user) {
+        // Whether the settings show it, and whether its controls can be used.
+        const auto gridShown = [&] {
+            return user.InDialog([](PDialog& dialog) {
+                const CPane* colour = dialog.FindDescendantById(Ids::kGridColor);
+                return std::pair(dialog.GetSettings().gridFlags.Has(GridFlag::kShow), colour && colour->IsEnabled());
+            });
+        };
+        ASSERT_EQ(gridShown(), std::pair(false, false));
+        user.Click(CObjID::ConstructViewId("Aplanis/tool/movegrid"));
+        EXPECT_EQ(gridShown(), std::pair(true, true));
+        user.Close(Ids::kCancelButton);
+    });
+}
+
 // The settings keep the grid's colour in 24 bits, the host's picker answers it opaque.
 TEST_F(PluginDialog, TheGridColourChangesOnlyWhenThePickerGivesAnotherOne)
 {
