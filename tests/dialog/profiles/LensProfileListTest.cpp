@@ -14,13 +14,13 @@ struct Row {
     uint8_t rating;
 };
 
-TLensRepresent EntryFor(const Row& row)
+TLensRepresent EntryFor(const Row& row, std::string camera = "T1")
 {
-    std::string make = "Corvane", camera = "T1", lens = "20-60mm";
+    std::string make = "Corvane", lens = "20-60mm";
     Tavenir::ProfileSearchEntry result{};
     result.make = make.data();
-    result.cameraDisplayName = camera.data();
-    result.lensDisplayName = lens.data();
+    result.model = camera.data();
+    result.lens = lens.data();
     result.local = row.local;
     result.alert = 1;
     result.rating = row.rating;
@@ -112,6 +112,29 @@ TEST_F(LensProfileList, ASelectedRowIsHighlightedOnlyWhileTheListIsActive)
     const auto [inactive, stillPlain] = backgrounds();
     EXPECT_EQ(inactive, stillPlain);
     EXPECT_EQ(stillPlain, plain);
+}
+
+TEST_F(LensProfileList, ShortensATextTooLongForItsRow)
+{
+    PLensProfileList& list = OpenList();
+    std::string camera;
+    for (int word = 0; word < 40; ++word)
+        camera += "Wide ";
+    list.ShowEntries({EntryFor({.local = true, .rating = 0}, camera)});
+    Settle();
+
+    const Screenshot look = Look(list);
+    const CRect row = list.GetCellRect(0);
+    const uint32_t background = look.At({row.right - 1, row.top + 1});
+    int32_t rightmostInk = row.left;
+    for (int32_t y = row.top; y < row.bottom - 1; ++y) {
+        for (int32_t x = row.left; x < row.right; ++x) {
+            if (look.At({x, y}) != background)
+                rightmostInk = std::max(rightmostInk, x);
+        }
+    }
+    EXPECT_GT(rightmostInk, row.right - 40) << "the text reaches across the row";
+    EXPECT_LT(rightmostInk, row.right - 2) << "and stops short of its end";
 }
 
 } // namespace
