@@ -15,9 +15,9 @@
 #include "dialog/Finders.h"
 #include "dialog/preview/PreviewPane.h"
 #include "dialog/profiles/ProfilePanel.h"
+#include "dialog/tools/ToolSet.h"
 #include "panes/tabs/TabbedFrame.h"
 #include "runtime/input/InputState.h"
-#include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
 

@@ -6,11 +6,11 @@
 #include "dialog/DialogIds.h"
 #include "dialog/preview/PreviewPane.h"
 #include "dialog/profiles/ProfilePanel.h"
+#include "dialog/tools/ToolSet.h"
 #include "runtime/input/KeyboardMessage.h"
 #include "runtime/messages/CommandMessage.h"
 #include "runtime/messages/FrameworkIds.h"
 #include "runtime/messages/MenuMessage.h"
-#include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
 

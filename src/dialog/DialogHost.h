@@ -9,13 +9,13 @@
 
 namespace Orvalo {
 class CProcess;
-class CToolSet;
 } // namespace Orvalo
 
 namespace Project {
 
 class PDialogWindow;
 class PImageHub;
+class PToolSet;
 
 class PDialogHost : public PCorrectionRun {
 public:
@@ -29,7 +29,7 @@ public:
     // Null while none is running.
     virtual PDialogWindow* GetDialog() const = 0;
     virtual PImageHub& GetImageHub() = 0;
-    virtual Orvalo::CToolSet& GetToolSet() = 0;
+    virtual PToolSet& GetToolSet() = 0;
 
     // They are saved with the preferences, however the dialog ends.
     virtual void SetDialogFlags(Orvalo::Flags<DialogFlag> flags) = 0;

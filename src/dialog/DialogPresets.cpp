@@ -7,10 +7,10 @@
 #include "dialog/Dialog.h"
 #include "dialog/DialogIds.h"
 #include "dialog/profiles/ProfilePanel.h"
+#include "dialog/tools/ToolSet.h"
 #include "runtime/ScopeGuard.h"
 #include "runtime/errors/Exception.h"
 #include "runtime/messages/ValueMessage.h"
-#include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
 

@@ -12,7 +12,6 @@
 #include "runtime/errors/Reporter.h"
 #include "runtime/messages/FrameworkIds.h"
 #include "views/desktop/WindowSystem.h"
-#include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
 
@@ -35,7 +34,7 @@ PImageHub& PPlugin::GetImageHub()
     return *mImageHub;
 }
 
-CToolSet& PPlugin::GetToolSet()
+PToolSet& PPlugin::GetToolSet()
 {
     if (!mToolSet)
         mToolSet = std::make_unique<PToolSet>(*this);

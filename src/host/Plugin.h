@@ -23,7 +23,7 @@ public:
     // The defaults, with the switches and the grid as the user left them last time.
     PCorrectionSettings& GetSettings() override;
     PImageHub& GetImageHub() override;
-    Orvalo::CToolSet& GetToolSet() override;
+    PToolSet& GetToolSet() override;
 
     // For the pipeline
 
@@ -90,7 +90,7 @@ private:
     std::optional<bool> IsMenuItemEnabled(Orvalo::CObjID item) const;
     void Zoom(ZoomCommand command);
 
-    std::unique_ptr<Orvalo::CToolSet> mToolSet;
+    std::unique_ptr<PToolSet> mToolSet;
     std::optional<PPreferences> mPreferences;
     std::optional<PCorrectionSettings> mPreviousSettings;
     std::optional<PCorrectionSettings> mSettings;

@@ -351,6 +351,58 @@ TEST_F(PluginDialog, SettingsAreSavedChosenLoadedAndDeleted)
     EXPECT_FALSE(mUserData.File("Corvane/Aplanis/1.0/Settings/Wide.qvs").Exists());
 }
 
+TEST_F(PluginDialog, PressingTheGridToolsButtonShowsTheGrid)
+{
+    Run([&](User& user) {
+        // Whether the settings show it, and whether its controls can be used.
+        const auto gridShown = [&] {
+            return user.InDialog([](PDialog& dialog) {
+                const CPane* colour = dialog.FindDescendantById(Ids::kGridColor);
+                return std::pair(dialog.GetSettings().gridFlags.Has(GridFlag::kShow), colour && colour->IsEnabled());
+            });
+        };
+        ASSERT_EQ(gridShown(), std::pair(false, false));
+        user.Click(CObjID::ConstructViewId("Aplanis/tool/movegrid"));
+        EXPECT_EQ(gridShown(), std::pair(true, true));
+        user.Close(Ids::kCancelButton);
+    });
+}
+
+// The settings keep the grid's colour in 24 bits, the host's picker answers it opaque.
+TEST_F(PluginDialog, TheGridColourChangesOnlyWhenThePickerGivesAnotherOne)
+{
+    Run([&](User& user) {
+        user.InDialog([](PDialog& dialog) {
+            dialog.GetSettings().gridFlags.Set(GridFlag::kShow, true);
+            dialog.SetShowGrid(true);
+        });
+        // Without a colour, the picker's own is taken as it stands.
+        const auto pick = [&](std::optional<COLORREF> colour) {
+            user.Click(Ids::kGridColor);
+            const HWND picker = user.driver().WaitForWindowOfClass("#32770");
+            constexpr int kRedField = 706, kGreenField = 707, kBlueField = 708;
+            const std::pair<int, int> fields[] = {{kRedField, GetRValue(colour.value_or(0))},
+                                                  {kGreenField, GetGValue(colour.value_or(0))},
+                                                  {kBlueField, GetBValue(colour.value_or(0))}};
+            for (const auto& [field, value] : colour ? std::span(fields) : std::span<const std::pair<int, int>>()) {
+                user.driver().Click(CenterOf(::GetDlgItem(picker, field)));
+                user.driver().Press(VK_HOME);
+                user.driver().Press(VK_END, kShift);
+                user.driver().Type(std::to_string(value));
+            }
+            user.driver().Click(CenterOf(::GetDlgItem(picker, IDOK)));
+            user.driver().WaitUntilGone(picker);
+            user.driver().Settle();
+            return user.Settings().gridColor;
+        };
+
+        EXPECT_EQ(user.Settings().gridColor, CColor{0x7F7F7F});
+        EXPECT_EQ(pick(std::nullopt), CColor{0x7F7F7F}) << "the same colour again";
+        EXPECT_EQ(pick(RGB(200, 30, 60)), CColor{0xC81E3C});
+        user.Close(Ids::kCancelButton);
+    });
+}
+
 TEST_F(PluginDialog, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
 {
     const std::vector<std::string> kWithout = {"(Lens Default)", "Previous Correction", "Custom",

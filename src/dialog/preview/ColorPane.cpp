@@ -26,6 +26,12 @@ Tavenir::ColorSpace ToColorSpace(ColorModel model)
     return static_cast<Tavenir::ColorSpace>(model);
 }
 
+// The settings keep the grid's colour in 24 bits, and the swatch draws it opaque, so the alpha byte tells nothing.
+CColor AsGridColor(CColor color)
+{
+    return CColor{color.argb & 0x00FFFFFF};
+}
+
 } // namespace
 
 CColor GrayOf(CColor color)
@@ -83,10 +89,10 @@ void PColorPane::OnPrimaryDown(const MouseEvent&)
         });
         picked = PickColor();
     }
-    if (!picked || *picked == mColor)
+    if (!picked || AsGridColor(*picked) == AsGridColor(mColor))
         return;
-    SetColor(*picked, true);
-    host->GetSettings().gridColor = *picked;
+    SetColor(AsGridColor(*picked), true);
+    host->GetSettings().gridColor = mColor;
     host->GetImageHub().InvalidateResults();
 }
 

@@ -11,7 +11,6 @@
 #include "dialog/tools/Tools.h"
 #include "graphics/ports/Image.h"
 #include "graphics/skin/Cursor.h"
-#include "views/tools/ToolSet.h"
 
 using namespace Orvalo;
 
@@ -28,11 +27,6 @@ PDialogHost& GetHost()
     return *host;
 }
 
-PToolSet* GetToolSet()
-{
-    return dynamic_cast<PToolSet*>(&GetHost().GetToolSet());
-}
-
 } // namespace
 
 PPreviewPane::PPreviewPane(CView& supervisor, const UlaLayoutRecord& record) : CZoomPane(supervisor, record)
@@ -44,16 +38,15 @@ PPreviewPane::PPreviewPane(CView& supervisor, const UlaLayoutRecord& record) : C
               .scale = ScalePair::Both(GetZoom()),
               .baseResolution = resolution,
               .localResolution = resolution});
-    if (PToolSet* tools = GetToolSet())
-        tools->AttachPane(this);
+    host.GetToolSet().AttachPane(this);
     UpdateZoomLimits();
 }
 
 PPreviewPane::~PPreviewPane()
 {
     if (PDialogHost* host = PDialogHost::GetInstance()) {
-        if (auto* tools = dynamic_cast<PToolSet*>(&host->GetToolSet()); tools && tools->GetPane() == this)
-            tools->AttachPane(nullptr);
+        if (PToolSet& tools = host->GetToolSet(); tools.GetPane() == this)
+            tools.AttachPane(nullptr);
         host->GetImageHub().SetPreviewPane(nullptr);
     }
 }
@@ -157,8 +150,7 @@ void PPreviewPane::AdjustCursor(const InputEvent& event)
     CTool* tool = mCurrentTool;
     const bool hand = IsHandKeyHeld(event.modifiers);
     if (hand) {
-        const PToolSet* tools = GetToolSet();
-        tool = tools ? tools->FindTool(kHandToolId) : nullptr;
+        tool = GetHost().GetToolSet().FindTool(kHandToolId);
         copy.modifiers.SetSpace(false);
     }
 

@@ -19,11 +19,6 @@ constexpr int32_t kLineOutset = 2;
 constexpr double kStripeStep = 0.05; // seconds
 constexpr int32_t kStripePhases = 8;
 
-CFloatPoint ToFloatPoint(CPoint point)
-{
-    return {static_cast<float>(point.x), static_cast<float>(point.y)};
-}
-
 } // namespace
 
 PStrokeTracker::PStrokeTracker(PPreviewPane& pane, std::unique_ptr<PStroke> stroke)
@@ -116,8 +111,8 @@ void PRotateTracker::TrackEnd(bool)
 void PRotateTracker::ApplyRotation() const
 {
     const std::optional<float> change =
-        GetStraightenAngle(mPane.MapViewToContent(ToFloatPoint(GetPressEvent().point)),
-                           mPane.MapViewToContent(ToFloatPoint(GetCurrentEvent().point)));
+        GetStraightenAngle(mPane.MapViewToContent(ConvertPointToFloat(GetPressEvent().point)),
+                           mPane.MapViewToContent(ConvertPointToFloat(GetCurrentEvent().point)));
     if (!change)
         return;
     PImageHub& hub = mPane.GetImageHub();

@@ -19,11 +19,6 @@ constexpr float kShortestLine = 3; // image pixels along both axes
 constexpr float kFullTurn = 360;
 constexpr float kHalfTurn = 180;
 
-CFloatPoint ToFloat(CPoint point)
-{
-    return {static_cast<float>(point.x), static_cast<float>(point.y)};
-}
-
 // The image pixel under the point, from the middle of the image.
 CPoint FromImageCentre(PPreviewPane& pane, CPoint viewPoint)
 {
@@ -87,7 +82,7 @@ bool PDistortStroke::Begin(CPoint start, PPreviewPane& pane)
 {
     mPane = &pane;
     mStart = mLast = FromImageCentre(pane, start);
-    pane.GetImageHub().GetResult().BeginDistortDrag(ToFloat(mStart));
+    pane.GetImageHub().GetResult().BeginDistortDrag(ConvertPointToFloat(mStart));
     return true;
 }
 
@@ -97,7 +92,7 @@ bool PDistortStroke::Track(CPoint current, bool, bool, PPreviewPane& pane)
     if (point == mLast)
         return true;
     PImageHub& hub = pane.GetImageHub();
-    hub.GetResult().SolveAmountFromDrag(ToFloat(point));
+    hub.GetResult().SolveAmountFromDrag(ConvertPointToFloat(point));
     hub.InvalidateResults();
     ShowNumbers();
     mLast = point;

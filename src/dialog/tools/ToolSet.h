@@ -17,7 +17,6 @@ public:
     explicit PToolSet(PDialogHost& host);
     ~PToolSet() override;
 
-    PDialogHost& GetHost() const { return mHost; }
     // Null detaches. A pane that is attached has the current tool.
     void AttachPane(PPreviewPane* pane);
     PPreviewPane* GetPane() const { return mPane; }
