@@ -1,11 +1,14 @@
-// Many runs in one loaded DLL. The counts are short by default; APLANIS_SILENT_RUNS and APLANIS_DIALOG_RUNS make a
-// full day of it.
+// Many runs in one loaded DLL, and a long stretch of aimless input in its dialog. The counts are short by default;
+// APLANIS_SILENT_RUNS, APLANIS_DIALOG_RUNS, APLANIS_RANDOM_SECONDS and APLANIS_RANDOM_SEED make a full day of it.
 #include "end_to_end/fixture/FilterTest.h"
 #include "support/driver/NativeWindows.h"
 
 #include <winternl.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <sstream>
 
 namespace Testing {
@@ -253,6 +256,186 @@ TEST_F(Endurance, ManyRunsInOneLoadedModuleHoldNoMoreThanTheFirstFew)
     const Holdings unloadedAgain = HoldingsNow();
     std::cout << "unloaded: " << unloaded << "\nunloaded again: " << unloadedAgain << "\n";
     ExpectNoGrowth(unloaded, unloadedAgain, 1);
+}
+
+} // namespace
+} // namespace Testing
+
+namespace Testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::ostream& operator<<(std::ostream& stream, CPoint point)
+{
+    return stream << point.x << "," << point.y;
+}
+
+// The input that a restless user gives, drawn from one seed, so that a failure plays again the same way. Each step is
+// printed before it is taken: after a crash, the last line names the step that caused it.
+class RestlessUser {
+public:
+    explicit RestlessUser(unsigned seed) : mRandom(seed) {}
+
+    void Act(Driver& user, HWND window)
+    {
+        const auto [bounds, name] =
+            user.OnUi([&] { return std::pair(BoundsOf(window), ClassOf(window) + " " + TextOf(window)); });
+        const int kind = Draw(100);
+        std::ostringstream step;
+        step << "step " << mStep++ << " in " << name << ": ";
+        if (kind < 30) {
+            const CPoint at = PointIn(bounds);
+            step << "click " << at;
+            Say(step);
+            user.Click(at, Modifiers());
+        } else if (kind < 45) {
+            const CPoint from = PointIn(bounds), to = PointIn(bounds);
+            step << "drag " << from << " to " << to;
+            Say(step);
+            user.Drag(from, to, Modifiers());
+        } else if (kind < 50) {
+            const CPoint at = PointIn(bounds);
+            step << "right click " << at;
+            Say(step);
+            user.RightClick(at);
+        } else if (kind < 55) {
+            const CPoint at = PointIn(bounds);
+            step << "double click " << at;
+            Say(step);
+            user.DoubleClick(at);
+        } else if (kind < 60) {
+            const CPoint at = PointIn(bounds);
+            const int notches = Draw(7) - 3;
+            step << "wheel " << notches << " at " << at;
+            Say(step);
+            user.Wheel(at, notches, Modifiers());
+        } else if (kind < 65) {
+            const std::string number = std::to_string(Draw(2001) - 1000) + "." + std::to_string(Draw(10));
+            step << "type " << number;
+            Say(step);
+            user.Type(number);
+        } else {
+            const int key = Key();
+            const HeldKeys keys = Modifiers();
+            step << "key " << key << " with " << keys.Bits();
+            Say(step);
+            user.Press(key, keys);
+        }
+    }
+
+    int Steps() const { return mStep; }
+
+    // The foremost window that takes input: the dialog, or whatever it has opened.
+    static HWND TargetOf(HWND dialog)
+    {
+        for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
+            if (::IsWindowEnabled(window) && ClassOf(window) != "tooltips_class32")
+                return window;
+        }
+        return dialog;
+    }
+
+private:
+    int Draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(mRandom); }
+
+    CPoint PointIn(const CRect& bounds)
+    {
+        return {bounds.left + Draw(std::max(bounds.Width(), 1)), bounds.top + Draw(std::max(bounds.Height(), 1))};
+    }
+
+    HeldKeys Modifiers()
+    {
+        const int kind = Draw(10);
+        return kind == 0 ? kShift : kind == 1 ? kAlt : kind == 2 ? kCtrl : HeldKeys();
+    }
+
+    int Key()
+    {
+        // Enter and Escape end the dialog now and then; the rest work it.
+        static constexpr int kKeys[] = {
+            'H',     'Z',       'A',     'D',     'M',     'P',          'L',         'G',           'C',
+            'S',     '0',       '1',     '5',     '9',     VK_OEM_MINUS, VK_OEM_PLUS, VK_OEM_PERIOD, VK_TAB,
+            VK_LEFT, VK_RIGHT,  VK_UP,   VK_DOWN, VK_HOME, VK_END,       VK_PRIOR,    VK_NEXT,       VK_SPACE,
+            VK_BACK, VK_DELETE, VK_MENU, VK_F1,   VK_F10,  VK_RETURN,    VK_ESCAPE,
+        };
+        return kKeys[Draw(std::size(kKeys))];
+    }
+
+    static void Say(const std::ostringstream& step)
+    {
+        std::printf("%s\n", step.str().c_str());
+        std::fflush(stdout);
+    }
+
+    std::mt19937 mRandom;
+    int mStep = 0;
+};
+
+bool IsSystemDialog(HWND window)
+{
+    return ClassOf(window) == "#32770" && ::IsWindowEnabled(window);
+}
+
+bool IsFileDialog(HWND window)
+{
+    constexpr int kFileTypesBox = 0x470;
+    return IsSystemDialog(window) && ::GetDlgItem(window, kFileTypesBox);
+}
+
+// The system's file dialogs would let chance write anywhere on the machine, and its other dialogs are not ours to try.
+void CloseSystemDialogs(Driver& user)
+{
+    for (const HWND window : user.OnUi([] { return VisibleWindowsOf(::GetCurrentThreadId()); })) {
+        if (IsFileDialog(window)) {
+            std::printf("cancelled a file dialog\n");
+            user.CancelFileDialog();
+        } else if (IsSystemDialog(window)) {
+            std::printf("closed %s\n", user.OnUi([&] { return TextOf(window); }).c_str());
+            const HWND cancel = ::GetDlgItem(window, IDCANCEL);
+            user.AnswerAlert(cancel && ::IsWindowVisible(cancel) ? IDCANCEL : IDOK);
+        }
+    }
+}
+
+// Ends whatever is open on top of the dialog, and then the dialog.
+void CloseEverything(Driver& user, HWND dialog)
+{
+    for (int attempt = 0; attempt < 20 && user.OnUi([&] { return ::IsWindowVisible(dialog) != FALSE; }); ++attempt) {
+        user.OnUi([] { ::EndMenu(); });
+        CloseSystemDialogs(user);
+        user.Press(VK_ESCAPE);
+        user.Settle();
+    }
+    user.WaitUntilGone(dialog);
+}
+
+TEST_F(Endurance, AimlessInputInTheDialogEndsInNoCrash)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(Setting("APLANIS_RANDOM_SECONDS", 20));
+    const auto seed = static_cast<unsigned>(Setting("APLANIS_RANDOM_SEED", 15));
+    std::printf("seed %u\n", seed);
+    RestlessUser restless(seed);
+    mOptions.onAlert = [](const std::string&) {};
+    int runs = 0, accepted = 0;
+    for (; Clock::now() < deadline; ++runs) {
+        SCOPED_TRACE("dialog run " + std::to_string(runs));
+        const Outcome outcome = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+            const HWND dialog = WaitForDialog(user);
+            while (Clock::now() < deadline && user.OnUi([&] { return ::IsWindowVisible(dialog) != FALSE; })) {
+                restless.Act(user, user.OnUi([&] { return RestlessUser::TargetOf(dialog); }));
+                CloseSystemDialogs(user);
+            }
+            CloseEverything(user, dialog);
+        });
+        EXPECT_TRUE(outcome.result == Tavenir::kNoError || outcome.result == 1) << outcome.result;
+        accepted += outcome.IsAccepted();
+    }
+    std::printf("%d steps in %d dialog runs, %d of them accepted\n", restless.Steps(), runs, accepted);
+    mOptions.onAlert = nullptr;
+    mOptions.descriptor.emplace();
+    Set({"LnRa=3"});
+    EXPECT_TRUE(Filter(Waves(300, 200)).IsAccepted());
 }
 
 } // namespace
