@@ -339,9 +339,12 @@ public:
 private:
     int Draw(int count) { return std::uniform_int_distribution<int>(0, count - 1)(mRandom); }
 
+    // Drawn as a fraction, since the window's size must not change what the seed gives next.
     CPoint PointIn(const CRect& bounds)
     {
-        return {bounds.left + Draw(std::max(bounds.Width(), 1)), bounds.top + Draw(std::max(bounds.Height(), 1))};
+        constexpr int kSteps = 10000;
+        const auto along = [&](int32_t start, int32_t length) { return start + length * Draw(kSteps) / kSteps; };
+        return {along(bounds.left, bounds.Width()), along(bounds.top, bounds.Height())};
     }
 
     HeldKeys Modifiers()
