@@ -217,7 +217,8 @@ protected:
 // What the process's own housekeeping moves about between two looks, leaks or none.
 constexpr size_t kHeapNoise = 64 * 1024;
 constexpr size_t kPrivateNoise = 4 * 1024 * 1024;
-// The statically linked threads runtime keeps a handle of the loading thread, and an event, which it never closes.
+// Every function-local static goes through the statically linked threads runtime's once-only call, which keeps a
+// handle of the loading thread, and an event, that no unloading closes.
 constexpr DWORD kHandlesKeptPerLoad = 2;
 
 void ExpectNoGrowth(const Holdings& before, const Holdings& after, int loads = 0)
