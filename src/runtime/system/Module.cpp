@@ -2,6 +2,12 @@
 
 #include <utility>
 
+// The C++ runtime's arena for exceptions thrown when memory runs out. Linked statically, it is made anew with every
+// load of the module, and only this gives it back.
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
 namespace Orvalo {
 namespace {
 
@@ -28,10 +34,13 @@ OSVERSIONINFOEXW ReadOSVersion()
 
 } // namespace
 
-BOOL OnModuleAttach(HINSTANCE instance, DWORD reason, void*)
+BOOL OnModuleAttach(HINSTANCE instance, DWORD reason, void* reserved)
 {
     if (reason == DLL_PROCESS_ATTACH)
         gInstance = instance;
+    // Unloaded while the process goes on; at its end the system takes everything back anyway.
+    if (reason == DLL_PROCESS_DETACH && !reserved)
+        __gnu_cxx::__freeres();
     return TRUE;
 }
 
