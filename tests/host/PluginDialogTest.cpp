@@ -152,6 +152,7 @@ public:
     // amber.
     std::vector<int> StarsOfRows()
     {
+        mDriver.WaitForPaint();
         return With<PLensProfileList>(Ids::kProfileList, [](PLensProfileList& list) {
             const Screenshot shot = Screenshot::OfClient(list.GetWindowHandle());
             const auto isAmber = [&](CPoint point) {
