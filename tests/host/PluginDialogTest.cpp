@@ -9,6 +9,7 @@
 #include "dialog/Dialog.h"
 #include "dialog/DialogBuilders.h"
 #include "dialog/DialogIds.h"
+#include "dialog/preview/PreviewPane.h"
 #include "dialog/profiles/LensProfileList.h"
 #include "dialog/profiles/ProfilePanel.h"
 #include "host/HostedFilter.h"
@@ -17,6 +18,7 @@
 #include "support/AlertRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLenses.h"
+#include "support/TestPictures.h"
 #include "support/driver/Driver.h"
 #include "support/driver/NativeWindows.h"
 #include "support/driver/Screenshot.h"
@@ -115,15 +117,16 @@ public:
             return items;
         });
     }
-    // The file names of the rows, with the selected one marked.
+    // The file names of the local rows and the names of the online ones, with the selected row marked.
     std::vector<std::string> Rows()
     {
         return InDialog([](PDialog& dialog) {
             const PProfileChooser& chooser = dialog.GetProfilePanel().GetChooser();
             std::vector<std::string> rows;
             for (const TLensRepresent& entry : chooser.GetEntries()) {
-                const std::string& path = entry.GetName();
-                rows.push_back((&entry == chooser.GetSelectedEntry() ? "*" : "") + path.substr(path.rfind('\\') + 1));
+                const std::string& name = entry.GetName();
+                const std::string shown = entry.IsLocal() ? name.substr(name.rfind('\\') + 1) : name;
+                rows.push_back((&entry == chooser.GetSelectedEntry() ? "*" : "") + shown);
             }
             return rows;
         });
@@ -136,6 +139,49 @@ public:
         mDriver.Settle();
     }
     void Close(CObjID button) { Click(button); }
+    // Once the visible tiles are done and drawn.
+    Screenshot Preview()
+    {
+        const auto pane = [] { return PDialog::GetRunning()->FindDescendant<PPreviewPane>(Ids::kPreviewPane); };
+        mDriver.WaitUntil([&] { return pane()->GetImageHub().GetVisibleProgress().IsComplete(); }, "the preview");
+        mDriver.WaitForPaint();
+        return mDriver.OnUi([&] {
+            return Screenshot::OfClient(pane()->GetWindowHandle())
+                .Cropped(pane()->LocalToContextRect(pane()->GetLocalFrame()));
+        });
+    }
+    // The lit stars of each row. Those lie below the row's middle, under its kind icon, and nothing else there is
+    // amber.
+    std::vector<int> StarsOfRows()
+    {
+        mDriver.WaitForPaint();
+        return With<PLensProfileList>(Ids::kProfileList, [](PLensProfileList& list) {
+            const Screenshot shot = Screenshot::OfClient(list.GetWindowHandle());
+            const auto isAmber = [&](CPoint point) {
+                constexpr int kAmber[] = {0xF2, 0xB0, 0x1E};
+                const uint32_t pixel = shot.At(point);
+                int distance = 0;
+                for (int channel = 0; channel < 3; ++channel)
+                    distance += std::abs(int(pixel >> (16 - 8 * channel) & 0xFF) - kAmber[channel]);
+                return distance < 40;
+            };
+            std::vector<int> stars;
+            for (int32_t row = 0; row < list.GetItemCount(); ++row) {
+                const CRect cell = list.LocalToContextRect(list.GetCellRect(row));
+                int count = 0;
+                bool inStar = false;
+                for (int32_t x = cell.left; x < cell.right; ++x) {
+                    bool amber = false;
+                    for (int32_t y = cell.Center().y + 2; y < cell.bottom; ++y)
+                        amber = amber || isAmber({x, y});
+                    count += amber && !inStar;
+                    inStar = amber;
+                }
+                stars.push_back(count);
+            }
+            return stars;
+        });
+    }
     Driver& driver() { return mDriver; }
 
     // For a person to look at, in the folder that APLANIS_SHOTS names, if any.
@@ -175,15 +221,15 @@ protected:
                 ProfileText({{.geometry = {-0.1}, .millimetres = 20}, {.geometry = {0.1}, .millimetres = 60}}, camera));
     }
 
-    // Runs the dialog while the script works it; the script closes it.
-    // The options need not name the picture's metadata or the profiles.
+    // Runs the dialog on the picture while the script works it; the script closes it.
+    // The options need not name the picture's metadata, nor the folder of the fixture's profiles.
     StandIn::Outcome Run(const std::function<void(User&)>& script, StandIn::RunOptions options = {})
     {
         options.playing = false;
         if (options.xmpPacket.empty())
             options.xmpPacket = MetadataText(40);
-        options.profileFolders = {mProfiles.PathOf("").ToStdWString()};
-        Hosted<UserDataPlugin> plugin(std::move(options), {160, 120, {}}, mUserData);
+        options.profileFolders.insert(options.profileFolders.begin(), mProfiles.PathOf("").ToStdWString());
+        Hosted<UserDataPlugin> plugin(std::move(options), mPicture, mUserData);
         plugin->DoParameters(&plugin.Record(), nullptr);
         std::optional<Tavenir::Error> result;
         Driver().Play([&] { result = plugin->DoStart(&plugin.Record(), nullptr); },
@@ -217,6 +263,7 @@ protected:
         });
     }
 
+    StandIn::Picture mPicture{160, 120, {}};
     TemporaryFolder mUserData;
     TemporaryFolder mProfiles;
     AlertRecorder mAlerts;
@@ -504,14 +551,15 @@ TEST_F(PluginDialog, TheDefaultCorrectionKeepsTheWayOfWorkingAndAltCancelAlsoSea
 
 TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
 {
-    // Of the image's make and lens, as the service lists them.
-    const auto key = [](const std::string& asset) {
-        return std::pair("X::Other::Wide zoom::::::1::1::::::::2.5::", "Corvane::M::20-60mm::" + asset);
+    // Of the image's make and lens, as the service lists them, with the rating that the key gives.
+    const auto key = [](const std::string& asset, const char* rating) {
+        return std::pair(std::string("X::Other::Wide zoom::::::1::1::::::::") + rating + "::",
+                         "Corvane::M::20-60mm::" + asset);
     };
-    LoopbackServer server(
-        ProfileService{.keys = {key("wide"), key("own")}, .assets = {{"wide", ProfileText({{.geometry = {-0.2}}})}}});
-    const WebClientScope client(server);
-    std::vector<std::string> pages;
+    const auto profileOf = [](double k1) { return ProfileText({{.geometry = {k1}}}); };
+    const ProfileService service{
+        .keys = {key("wide", "2.5"), key("own", "3"), key("fish", "1"), key("tilt", "2")},
+        .assets = {{"wide", profileOf(-0.2)}, {"fish", profileOf(0.2)}, {"tilt", profileOf(-0.1)}}};
     // On the UI thread: the line below Search Online, with "!" for the warning icon.
     const auto resultLine = [] {
         PDialog& dialog = *PDialog::GetRunning();
@@ -535,44 +583,85 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
             user.ShowTab("Aplanis/SettingPanel/Case/AutoCorrection");
         return enabled;
     };
+    const auto searchOnline = [&](User& user) {
+        user.Click(Ids::kSearchButton);
+        user.driver().Settle();
+        return user.InDialog([&](PDialog&) { return resultLine(); });
+    };
+    mPicture = Waves(160, 120);
 
+    {
+        LoopbackServer server(service);
+        const WebClientScope client(server);
+        std::vector<std::string> pages;
+        Run(
+            [&](User& user) {
+                const Screenshot before = user.Preview();
+                EXPECT_EQ(searchOnline(user), "3 online profiles found");
+                EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp", "fish", "tilt", "wide"));
+                EXPECT_THAT(user.StarsOfRows(), ElementsAre(0, 0, 1, 2, 3));
+                user.KeepScreenshot("online-profiles");
+
+                user.ClickRow(4);
+                EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "");
+                EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "fish", "tilt", "*wide"));
+                EXPECT_EQ(user.Settings().profilePath, "wide");
+                EXPECT_NE(user.Preview(), before);
+                user.KeepScreenshot("online-profile");
+                // Settings and lens defaults may name only a profile that is kept here.
+                EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
+                            ElementsAre("Save Online Profile Locally", "Browse Corvane\u00AE Calibrix Online..."));
+                EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout), ElementsAre("Load Settings..."));
+
+                user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
+                EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "fish", "tilt", "*wide.qvp"));
+                EXPECT_EQ(FileNameOf(user.Settings().profilePath), "wide.qvp");
+                EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
+                            ElementsAre("Show in Explorer", "Browse Corvane\u00AE Calibrix Online..."));
+                EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout),
+                            ElementsAre("Load Settings...", "Save Settings...", "Set Lens Default"));
+
+                user.ChooseFromFlyout(Ids::kProfileFlyout, "Browse Corvane\u00AE Calibrix Online...");
+                server.Stop();
+                EXPECT_EQ(searchOnline(user), "!Connection Timeout");
+                EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+                user.Close(Ids::kCancelButton);
+            },
+            {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}},
+             .onWebPage = [&](const std::string& address) { pages.push_back(address); }});
+        EXPECT_THAT(pages, ElementsAre("https://www.corvane.example/calibrix"));
+    }
+    const CString kept = "Corvane/Develo/LensProfiles/1.0";
+    EXPECT_THAT(mUserData.List(kept + "/Downloaded"), ElementsAre("wide.qvp"));
+
+    // The next run finds the kept profile among the user's own, where the host looks, and the service names one that
+    // would be written outside the folder of downloaded profiles.
+    ProfileService renamed = service;
+    renamed.keys.push_back(key("..\\x", "1"));
+    renamed.assets["..\\x"] = profileOf(0.3);
+    LoopbackServer server(renamed);
+    const WebClientScope client(server);
     Run(
         [&](User& user) {
-            user.Click(Ids::kSearchButton);
-            user.driver().Settle();
-            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "1 online profile found");
-            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp", "wide"));
+            // Rows of one camera and lens go by their paths, and the user's folder was made before the fixture's.
+            EXPECT_THAT(user.Rows(), ElementsAre("*wide.qvp", "own.qvp", "sister.qvp"));
+            EXPECT_EQ(searchOnline(user), "3 online profiles found");
+            EXPECT_THAT(user.Rows(), ElementsAre("*wide.qvp", "own.qvp", "sister.qvp", "..\\x", "fish", "tilt"));
 
-            user.ClickRow(2);
-            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "");
-            EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide"));
-            EXPECT_EQ(user.Settings().profilePath, "wide");
-            user.KeepScreenshot("online-profile");
-            // Settings and lens defaults may name only a profile that is kept here.
-            EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
-                        ElementsAre("Save Online Profile Locally", "Browse Corvane\u00AE Calibrix Online..."));
-            EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout), ElementsAre("Load Settings..."));
-
+            user.ClickRow(3);
+            EXPECT_EQ(user.Settings().profilePath, "..\\x");
             user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
-            EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp", "*wide.qvp"));
-            EXPECT_EQ(FileNameOf(user.Settings().profilePath), "wide.qvp");
-            EXPECT_THAT(enabledIn(user, Ids::kProfileFlyout),
-                        ElementsAre("Show in Explorer", "Browse Corvane\u00AE Calibrix Online..."));
-            EXPECT_THAT(enabledIn(user, Ids::kSettingsFlyout),
-                        ElementsAre("Load Settings...", "Save Settings...", "Set Lens Default"));
-
-            user.ChooseFromFlyout(Ids::kProfileFlyout, "Browse Corvane\u00AE Calibrix Online...");
-            server.Stop();
-            user.Click(Ids::kSearchButton);
+            const Alert alert = user.driver().AnswerAlert();
+            EXPECT_EQ(alert.title, "Error");
+            EXPECT_THAT(alert.text, testing::HasSubstr("The lens profile could not be saved."));
             user.driver().Settle();
-            EXPECT_EQ(user.InDialog([&](PDialog&) { return resultLine(); }), "!Connection Timeout");
-            EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+            EXPECT_THAT(user.Rows(), ElementsAre("wide.qvp", "own.qvp", "sister.qvp", "*..\\x", "fish", "tilt"));
             user.Close(Ids::kCancelButton);
         },
-        {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}},
-         .onWebPage = [&](const std::string& address) { pages.push_back(address); }});
-    EXPECT_THAT(pages, ElementsAre("https://www.corvane.example/calibrix"));
-    EXPECT_TRUE(mUserData.File("Corvane/Develo/LensProfiles/1.0/Downloaded/wide.qvp").Exists());
+        {.profileFolders = {mUserData.PathOf(kept).ToStdWString()},
+         .texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}}});
+    EXPECT_THAT(mUserData.List(kept), ElementsAre("Downloaded"));
+    EXPECT_THAT(mUserData.List(kept + "/Downloaded"), ElementsAre("wide.qvp"));
 }
 
 // The messages are sent as a dragged slider or a chosen item sends them, one for every step.
