@@ -3,7 +3,7 @@
 //     dialog-benchmark PICTURE PROFILE [--repeat N] [--rest SECONDS] [--set KEY=VALUE]...
 //
 // The distortion slider of the Custom tab is clicked at two places in turn. For each click it prints "change: 0.123 s",
-// the time from the click until the preview shows all of its new picture, which it knows from having seen both
+// the time from the press until the preview shows all of its new picture, which it knows from having seen both
 // pictures once before. Every change starts from rest, and ends by waiting for it: until the process no longer uses
 // the processor. Then it prints "rest: 0.4 % of a core", which the process used while the dialog stood still.
 #include "runtime/UniqueHandle.h"
@@ -245,8 +245,11 @@ Measured Measure(Driver& user, const Options& options)
 
     for (int turn = 0; turn < options.repeat; ++turn) {
         const size_t next = turn % 2;
+        // The value changes as the button goes down, so the pointer is there before the clock starts.
+        user.MoveTo(places[next]);
         const auto start = Clock::now();
-        user.Click(places[next]);
+        user.ButtonDown();
+        user.ButtonUp();
         WaitForPicture(preview, pictures[next]);
         measured.changes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         WaitForRest();
