@@ -90,6 +90,22 @@ class Run:
         return statistics.median(self.seconds)
 
 
+def time_dialog(picture, keys, changes):
+    """The dialog, worked by a program of ours: the seconds from each slider's change to the last visible tile, and
+    the share of a core that the dialog takes at rest."""
+    command = ["tools/wine", "--isolated", "build/release/dialog-benchmark.exe", picture.path, picture.profile,
+               "--repeat", str(changes)]
+    command += [word for key in keys for word in ("--set", key)]
+    run = subprocess.run(command, capture_output=True, text=True)
+    if run.returncode:
+        sys.exit(f"the dialog's benchmark failed ({run.returncode}): {run.stderr.strip()}")
+    seconds = [float(found) for found in re.findall(r"change: ([\d.]+) s", run.stdout)]
+    rest = re.search(r"rest: ([\d.]+) %", run.stdout)
+    if len(seconds) != changes or not rest:
+        sys.exit(f"the dialog's benchmark said: {run.stdout.strip()}")
+    return seconds, float(rest[1]) / 100
+
+
 def reference_correction(picture):
     """The same radial correction by OpenCV, whose bilinear weights are coarser than the filter's."""
     image = make_picture(picture.width, picture.height, picture.bits)
@@ -162,6 +178,16 @@ def main():
             ratio = statistics.median(a / b for a, b in zip(runs[upper].seconds, runs[lower].seconds))
             met &= ratio <= target
             print(f"{label}: {ratio:.2f}x (target {target}x)")
+
+        if options.repeat > 0:
+            # Its changes come after the silent runs of the same picture, within the same sitting.
+            silent = runs["8-bit radial"]
+            changes, rest = time_dialog(silent.picture, silent.keys, max(options.repeat, 5))
+            ratio = statistics.median(changes) / silent.median()
+            met &= ratio <= 0.1 and rest < 0.02
+            print(f"dialog, a slider's change: {statistics.median(changes):.3f} s "
+                  f"(of {', '.join(f'{s:.3f}' for s in changes)}), {ratio:.2f} of the silent run (target 0.1)")
+            print(f"dialog at rest: {rest * 100:.1f} % of a core (target 2 %)")
 
         if not options.skip_large:
             huge = Picture(17320, 11547, 16)

@@ -200,6 +200,8 @@ bool PImageHub::RunSlice(double budget)
         }
         return !hasNewPixels && StepBackground() != 0 && !IsInputWaiting();
     });
+    if (mPane)
+        mPane->EndSlice();
     Recount();
     return !mProgress.IsComplete();
 }

@@ -11,6 +11,8 @@ public:
     virtual uint32_t StepVisibleTiles(Orvalo::CPixProcess& process) = 0;
     // That part of the preview has new pixels.
     virtual void InvalidateImageRect(const Orvalo::CRect& rect) = 0;
+    // A slice of the pipeline's work has ended, and what it made may now be painted.
+    virtual void EndSlice() {}
     // How much is done of the work that the preview depends on.
     virtual void ShowPreviewProgress(uint32_t done, uint32_t total) = 0;
 

@@ -89,7 +89,15 @@ void PPreviewPane::InvalidateImageRect(const CRect& rect)
 {
     const CRect shown = MapContentToView(rect).Intersection(GetVisibleRect());
     if (!shown.IsEmpty())
-        InvalidateExposedRegion(shown);
+        mNewPixels |= CRegion(shown);
+}
+
+void PPreviewPane::EndSlice()
+{
+    if (mNewPixels.IsEmpty())
+        return;
+    InvalidateExposedRegion(mNewPixels);
+    mNewPixels.SetEmpty();
 }
 
 void PPreviewPane::ShowPreviewProgress(uint32_t done, uint32_t total)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "correction/pipeline/PreviewObserver.h"
+#include "graphics/Region.h"
 #include "panes/zooming/ZoomPane.h"
 
 namespace Project {
@@ -31,6 +32,7 @@ public:
     // For the pipeline
     uint32_t StepVisibleTiles(Orvalo::CPixProcess& process) override;
     void InvalidateImageRect(const Orvalo::CRect& rect) override;
+    void EndSlice() override;
     void ShowPreviewProgress(uint32_t done, uint32_t total) override;
 
     void DrawImagePart(const Orvalo::CDrawRequest& request) override;
@@ -54,6 +56,9 @@ private:
     void SetZoomCursor(bool zoomOut) const;
 
     PTool* mCurrentTool = nullptr;
+    // What the pipeline has drawn since its slice began. Finding the exposed part of the pane costs far more than
+    // drawing a tile, and nothing is painted before the slice ends, so that is done once for all of them.
+    Orvalo::CRegion mNewPixels;
 };
 
 } // namespace Project
