@@ -1,4 +1,5 @@
 // The correction dialog, worked with real input through the built DLL.
+#include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "standin/DescriptorText.h"
 #include "standin/files/PictureFile.h"
@@ -18,12 +19,6 @@ std::string ReadText(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-std::string WithoutMnemonic(std::string text)
-{
-    std::erase(text, '&');
-    return text;
-}
-
 // The descriptor's values, as "LnRa" to "3.5".
 std::map<std::string, std::string> ValuesOf(const StandIn::Descriptor& descriptor)
 {
@@ -34,47 +29,6 @@ std::map<std::string, std::string> ValuesOf(const StandIn::Descriptor& descripto
         values.emplace(key, value);
     }
     return values;
-}
-
-// Native children of the dialog that show, in the order of the layout.
-std::vector<HWND> ChildrenOf(HWND window, std::string_view className)
-{
-    std::vector<HWND> children;
-    for (const HWND child : DescendantsOf(window)) {
-        if (ClassOf(child) == className && ::IsWindowVisible(child))
-            children.push_back(child);
-    }
-    return children;
-}
-
-HWND ButtonOf(HWND window, std::string_view text)
-{
-    for (const HWND button : ChildrenOf(window, "Button")) {
-        if (WithoutMnemonic(TextOf(button)) == text)
-            return button;
-    }
-    throw std::runtime_error("no button " + std::string(text));
-}
-
-bool IsChecked(HWND button)
-{
-    return ::SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-// Whatever its zoom.
-HWND WaitForDialog(Driver& user)
-{
-    HWND found = nullptr;
-    user.WaitUntil(
-        [&] {
-            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
-                if (TextOf(window).starts_with("Aplanis ("))
-                    found = window;
-            }
-            return found != nullptr;
-        },
-        "the dialog");
-    return found;
 }
 
 // Where the folder named by APLANIS_SHOTS is set, the dialog is saved there for a person to look at.
@@ -114,7 +68,7 @@ protected:
     {
         const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
         std::vector<HWND> fields;
-        for (const HWND field : ChildrenOf(window, "Edit")) {
+        for (const HWND field : VisibleChildrenOf(window, "Edit")) {
             if (BoundsOf(field).left > rightColumn)
                 fields.push_back(field);
         }
@@ -249,7 +203,7 @@ TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
         EXPECT_EQ(TextOf(fields[kDistortion]), "+12.50");
 
         user.Click(AutoTabOf(window));
-        const HWND edgeFill = ChildrenOf(window, "ComboBox").at(0);
+        const HWND edgeFill = VisibleChildrenOf(window, "ComboBox").at(0);
         user.Click(CenterOf(edgeFill));
         user.Press(VK_DOWN);
         user.Press(VK_DOWN);
@@ -600,7 +554,7 @@ TEST_F(Dialog, TheGridTakesItsSizeFromTheFieldAndItsColourFromTheHostsPicker)
         const HWND window = WaitForDialog(user);
         user.Press('M');
         const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left;
-        std::vector<HWND> fields = ChildrenOf(window, "Edit");
+        std::vector<HWND> fields = VisibleChildrenOf(window, "Edit");
         std::erase_if(fields, [&](HWND field) { return BoundsOf(field).left > rightColumn; });
         ASSERT_EQ(fields.size(), 1);
         const HWND gridSize = fields[0];
@@ -724,7 +678,7 @@ TEST_F(Dialog, PreviousCorrectionBringsBackWhatWasAcceptedLastTime)
         user.Click(CustomTabOf(window));
         const HWND scale = CustomFieldsOf(window)[kScale];
         EXPECT_EQ(TextOf(scale), "100");
-        const HWND settings = ChildrenOf(window, "ComboBox").at(0); // the only one of the Custom tab
+        const HWND settings = VisibleChildrenOf(window, "ComboBox").at(0); // the only one of the Custom tab
         user.Click(CenterOf(settings));
         user.Press(VK_UP);
         user.Press(VK_UP);

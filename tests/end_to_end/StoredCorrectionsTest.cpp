@@ -1,4 +1,5 @@
 // Settings files and lens defaults in the dialog, worked with real input through the built DLL.
+#include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "support/driver/NativeWindows.h"
 #include "support/driver/Screenshot.h"
@@ -8,55 +9,6 @@
 
 namespace Testing {
 namespace {
-
-HWND WaitForDialog(Driver& user)
-{
-    HWND found = nullptr;
-    user.WaitUntil(
-        [&] {
-            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
-                if (TextOf(window).starts_with("Aplanis ("))
-                    found = window;
-            }
-            return found != nullptr;
-        },
-        "the dialog");
-    return found;
-}
-
-std::vector<HWND> VisibleChildrenOf(HWND window, std::string_view className)
-{
-    std::vector<HWND> children;
-    for (const HWND child : DescendantsOf(window)) {
-        if (ClassOf(child) == className && ::IsWindowVisible(child))
-            children.push_back(child);
-    }
-    return children;
-}
-
-HWND ButtonOf(HWND window, std::string_view text)
-{
-    for (const HWND button : VisibleChildrenOf(window, "Button")) {
-        std::string title = TextOf(button);
-        std::erase(title, '&');
-        if (title == text)
-            return button;
-    }
-    throw std::runtime_error("no button " + std::string(text));
-}
-
-std::vector<std::string> ItemsOf(HWND popup)
-{
-    std::vector<std::string> items;
-    const auto count = ::SendMessageW(popup, CB_GETCOUNT, 0, 0);
-    for (WPARAM item = 0; item < static_cast<WPARAM>(count); ++item) {
-        std::wstring text(static_cast<size_t>(std::max<LRESULT>(::SendMessageW(popup, CB_GETLBTEXTLEN, item, 0), 0)),
-                          L'\0');
-        ::SendMessageW(popup, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data()));
-        items.push_back(Narrow(text));
-    }
-    return items;
-}
 
 // The text of the chosen item.
 std::string ChosenOf(HWND popup)
@@ -122,19 +74,6 @@ protected:
         user.Type(text);
         user.Press(VK_RETURN);
     }
-
-    static void Choose(Driver& user, HWND popup, int item)
-    {
-        COMBOBOXINFO parts{.cbSize = sizeof(COMBOBOXINFO)};
-        ::GetComboBoxInfo(popup, &parts);
-        user.Click(BoundsOf(popup).BottomRight() - CPoint{8, 10});
-        user.WaitUntil([&] { return ::IsWindowVisible(parts.hwndList) != FALSE; }, "the open list");
-        RECT row{};
-        ::SendMessageW(parts.hwndList, LB_GETITEMRECT, item - 1, reinterpret_cast<LPARAM>(&row));
-        user.Click(ClientBoundsOf(parts.hwndList).TopLeft() +
-                   CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
-        user.Settle();
-    }
 };
 
 TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
@@ -154,22 +93,22 @@ TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
         user.WaitUntil([&] { return ChosenOf(settings) == "Wide"; }, "the saved settings");
         EXPECT_EQ(ItemsOf(settings).size(), 6u);
 
-        Choose(user, settings, 4);
+        ChooseItem(user, settings, 4);
         EXPECT_EQ(TextOf(distortion), "0.00");
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         EXPECT_EQ(TextOf(distortion), "+20.00");
 
         TypeInto(user, distortion, "-30");
         ChooseFromSettingsFlyout(user, window, "Save Settings...");
         user.AnswerFileDialog(elsewhere);
         user.WaitUntil([&] { return ChosenOf(settings) == "Custom"; }, "settings saved elsewhere");
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         EXPECT_EQ(TextOf(distortion), "+20.00");
         ChooseFromSettingsFlyout(user, window, "Load Settings...");
         user.AnswerFileDialog(elsewhere);
         user.WaitUntil([&] { return TextOf(distortion) == "-30.00"; }, "the loaded settings");
 
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         ChooseFromSettingsFlyout(user, window, "Delete Current Setting");
         EXPECT_EQ(ItemsOf(settings).size(), 4u);
         EXPECT_EQ(ChosenOf(settings), "Default Correction");
@@ -197,7 +136,7 @@ TEST_F(StoredCorrections, ADamagedSettingsFileChangesNothingAndSaysSo)
         EXPECT_EQ(ItemsOf(settings).at(5), "Cut");
         TypeInto(user, distortion, "20");
 
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         EXPECT_EQ(user.AnswerAlert().title, "Error");
         EXPECT_EQ(ChosenOf(settings), "Custom");
         EXPECT_EQ(TextOf(distortion), "+20.00");
