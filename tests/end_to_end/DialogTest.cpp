@@ -45,46 +45,7 @@ class Dialog : public FilterTest {
 protected:
     Dialog() { mOptions.xmpPacket = MetadataText(24); }
 
-    // The manual fields of the Custom tab, top to bottom: distortion, the three fringes, vignette amount and midpoint,
-    // the two perspectives, the angle and the scale.
-    enum Field {
-        kDistortion,
-        kRedCyan,
-        kGreenMagenta,
-        kBlueYellow,
-        kVignette,
-        kMidpoint,
-        kVertical,
-        kHorizontal,
-        kAngle,
-        kScale,
-        kFieldCount
-    };
-
-    static CPoint CustomTabOf(HWND window) { return CenterOf(ButtonOf(window, "OK")) + CPoint{-30, 64}; }
     static CPoint AutoTabOf(HWND window) { return CustomTabOf(window) - CPoint{80, 0}; }
-
-    static std::vector<HWND> CustomFieldsOf(HWND window)
-    {
-        const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
-        std::vector<HWND> fields;
-        for (const HWND field : VisibleChildrenOf(window, "Edit")) {
-            if (BoundsOf(field).left > rightColumn)
-                fields.push_back(field);
-        }
-        std::ranges::sort(fields, {}, [](HWND field) { return BoundsOf(field).top; });
-        return fields;
-    }
-
-    // Enter commits the number and leaves the dialog open.
-    static void TypeInto(Driver& user, HWND field, std::string_view text)
-    {
-        user.Click(CenterOf(field));
-        user.Press(VK_HOME);
-        user.Press(VK_END, kShift);
-        user.Type(text);
-        user.Press(VK_RETURN);
-    }
 
     // The part of the client area, as it shows once nothing changes any more.
     static Screenshot SteadyShot(Driver& user, HWND window, const CRect& area)
@@ -176,7 +137,7 @@ TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
 {
     Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
     const Picture picture = Waves(240, 160);
-    const std::pair<Field, const char*> typed[] = {
+    const std::pair<CustomField, const char*> typed[] = {
         {kDistortion, "12.5"}, {kRedCyan, "-20"},  {kGreenMagenta, "15"}, {kBlueYellow, "30"}, {kVignette, "40"},
         {kMidpoint, "30"},     {kVertical, "-10"}, {kHorizontal, "6"},    {kAngle, "3.5"},     {kScale, "110"},
     };
@@ -436,9 +397,9 @@ TEST_F(Dialog, AGreyPictureHasNoFringesToFix)
         EXPECT_TRUE(::IsWindowEnabled(ButtonOf(window, "Geometric Distortion")));
         user.Click(CustomTabOf(window));
         const std::vector<HWND> fields = CustomFieldsOf(window);
-        for (const Field field : {kRedCyan, kGreenMagenta, kBlueYellow})
+        for (const CustomField field : {kRedCyan, kGreenMagenta, kBlueYellow})
             EXPECT_FALSE(::IsWindowEnabled(fields[field])) << field;
-        for (const Field field : {kDistortion, kVignette, kScale})
+        for (const CustomField field : {kDistortion, kVignette, kScale})
             EXPECT_TRUE(::IsWindowEnabled(fields[field])) << field;
         user.Press(VK_ESCAPE);
         user.WaitUntilGone(window);

@@ -25,22 +25,8 @@ protected:
         Install({{.geometry = {.k1 = -0.1}}}, {}, "own.qvp");
     }
 
-    static CPoint CustomTabOf(HWND window) { return CenterOf(ButtonOf(window, "OK")) + CPoint{-30, 64}; }
-
     // The settings popup is the Custom tab's only one.
     static HWND SettingsPopupOf(HWND window) { return VisibleChildrenOf(window, "ComboBox").at(0); }
-
-    // The first of the Custom tab's fields.
-    static HWND DistortionFieldOf(HWND window)
-    {
-        const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
-        HWND top = nullptr;
-        for (const HWND field : VisibleChildrenOf(window, "Edit")) {
-            if (BoundsOf(field).left > rightColumn && (!top || BoundsOf(field).top < BoundsOf(top).top))
-                top = field;
-        }
-        return top;
-    }
 
     // The flyout beside the settings popup is the first dark thing to the popup's right.
     static CPoint SettingsFlyoutOf(Driver& user, HWND window)
@@ -65,15 +51,6 @@ protected:
         user.ChooseMenuItem(entry);
         user.Settle();
     }
-
-    static void TypeInto(Driver& user, HWND field, std::string_view text)
-    {
-        user.Click(CenterOf(field));
-        user.Press(VK_HOME);
-        user.Press(VK_END, kShift);
-        user.Type(text);
-        user.Press(VK_RETURN);
-    }
 };
 
 TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
@@ -83,7 +60,7 @@ TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
         const HWND window = WaitForDialog(user);
         user.Click(CustomTabOf(window));
         const HWND settings = SettingsPopupOf(window);
-        const HWND distortion = DistortionFieldOf(window);
+        const HWND distortion = CustomFieldsOf(window).at(kDistortion);
         EXPECT_EQ(ItemsOf(settings).size(), 4u);
 
         TypeInto(user, distortion, "20");
@@ -132,7 +109,7 @@ TEST_F(StoredCorrections, ADamagedSettingsFileChangesNothingAndSaysSo)
         const HWND window = WaitForDialog(user);
         user.Click(CustomTabOf(window));
         const HWND settings = SettingsPopupOf(window);
-        const HWND distortion = DistortionFieldOf(window);
+        const HWND distortion = CustomFieldsOf(window).at(kDistortion);
         EXPECT_EQ(ItemsOf(settings).at(5), "Cut");
         TypeInto(user, distortion, "20");
 
@@ -152,7 +129,7 @@ TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
     FilterInDialog(picture, [&](Driver& user) {
         const HWND window = WaitForDialog(user);
         user.Click(CustomTabOf(window));
-        TypeInto(user, DistortionFieldOf(window), "25");
+        TypeInto(user, CustomFieldsOf(window).at(kDistortion), "25");
         ChooseFromSettingsFlyout(user, window, "Set Lens Default");
         EXPECT_EQ(ChosenOf(SettingsPopupOf(window)), "Lens Default");
         user.Click(CenterOf(ButtonOf(window, "Cancel")));
@@ -163,10 +140,10 @@ TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
         // It opens on the Custom tab.
         const HWND settings = SettingsPopupOf(window);
         EXPECT_EQ(ChosenOf(settings), "Lens Default");
-        EXPECT_EQ(TextOf(DistortionFieldOf(window)), "+25.00");
+        EXPECT_EQ(TextOf(CustomFieldsOf(window).at(kDistortion)), "+25.00");
         ChooseFromSettingsFlyout(user, window, "Delete Lens Default");
         EXPECT_EQ(ChosenOf(settings), "Default Correction");
-        EXPECT_EQ(TextOf(DistortionFieldOf(window)), "0.00");
+        EXPECT_EQ(TextOf(CustomFieldsOf(window).at(kDistortion)), "0.00");
         user.Click(CenterOf(ButtonOf(window, "Cancel")));
         user.WaitUntilGone(window);
     });
