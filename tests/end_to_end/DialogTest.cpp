@@ -1,4 +1,5 @@
 // The correction dialog, worked with real input through the built DLL.
+#include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "standin/DescriptorText.h"
 #include "standin/files/PictureFile.h"
@@ -18,12 +19,6 @@ std::string ReadText(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-std::string WithoutMnemonic(std::string text)
-{
-    std::erase(text, '&');
-    return text;
-}
-
 // The descriptor's values, as "LnRa" to "3.5".
 std::map<std::string, std::string> ValuesOf(const StandIn::Descriptor& descriptor)
 {
@@ -34,47 +29,6 @@ std::map<std::string, std::string> ValuesOf(const StandIn::Descriptor& descripto
         values.emplace(key, value);
     }
     return values;
-}
-
-// Native children of the dialog that show, in the order of the layout.
-std::vector<HWND> ChildrenOf(HWND window, std::string_view className)
-{
-    std::vector<HWND> children;
-    for (const HWND child : DescendantsOf(window)) {
-        if (ClassOf(child) == className && ::IsWindowVisible(child))
-            children.push_back(child);
-    }
-    return children;
-}
-
-HWND ButtonOf(HWND window, std::string_view text)
-{
-    for (const HWND button : ChildrenOf(window, "Button")) {
-        if (WithoutMnemonic(TextOf(button)) == text)
-            return button;
-    }
-    throw std::runtime_error("no button " + std::string(text));
-}
-
-bool IsChecked(HWND button)
-{
-    return ::SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-// Whatever its zoom.
-HWND WaitForDialog(Driver& user)
-{
-    HWND found = nullptr;
-    user.WaitUntil(
-        [&] {
-            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
-                if (TextOf(window).starts_with("Aplanis ("))
-                    found = window;
-            }
-            return found != nullptr;
-        },
-        "the dialog");
-    return found;
 }
 
 // Where the folder named by APLANIS_SHOTS is set, the dialog is saved there for a person to look at.
@@ -91,46 +45,7 @@ class Dialog : public FilterTest {
 protected:
     Dialog() { mOptions.xmpPacket = MetadataText(24); }
 
-    // The manual fields of the Custom tab, top to bottom: distortion, the three fringes, vignette amount and midpoint,
-    // the two perspectives, the angle and the scale.
-    enum Field {
-        kDistortion,
-        kRedCyan,
-        kGreenMagenta,
-        kBlueYellow,
-        kVignette,
-        kMidpoint,
-        kVertical,
-        kHorizontal,
-        kAngle,
-        kScale,
-        kFieldCount
-    };
-
-    static CPoint CustomTabOf(HWND window) { return CenterOf(ButtonOf(window, "OK")) + CPoint{-30, 64}; }
     static CPoint AutoTabOf(HWND window) { return CustomTabOf(window) - CPoint{80, 0}; }
-
-    static std::vector<HWND> CustomFieldsOf(HWND window)
-    {
-        const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
-        std::vector<HWND> fields;
-        for (const HWND field : ChildrenOf(window, "Edit")) {
-            if (BoundsOf(field).left > rightColumn)
-                fields.push_back(field);
-        }
-        std::ranges::sort(fields, {}, [](HWND field) { return BoundsOf(field).top; });
-        return fields;
-    }
-
-    // Enter commits the number and leaves the dialog open.
-    static void TypeInto(Driver& user, HWND field, std::string_view text)
-    {
-        user.Click(CenterOf(field));
-        user.Press(VK_HOME);
-        user.Press(VK_END, kShift);
-        user.Type(text);
-        user.Press(VK_RETURN);
-    }
 
     // The part of the client area, as it shows once nothing changes any more.
     static Screenshot SteadyShot(Driver& user, HWND window, const CRect& area)
@@ -222,7 +137,7 @@ TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
 {
     Install({{.geometry = {.k1 = -0.2, .focalX = 1, .focalY = 1}, .millimetres = 24}});
     const Picture picture = Waves(240, 160);
-    const std::pair<Field, const char*> typed[] = {
+    const std::pair<CustomField, const char*> typed[] = {
         {kDistortion, "12.5"}, {kRedCyan, "-20"},  {kGreenMagenta, "15"}, {kBlueYellow, "30"}, {kVignette, "40"},
         {kMidpoint, "30"},     {kVertical, "-10"}, {kHorizontal, "6"},    {kAngle, "3.5"},     {kScale, "110"},
     };
@@ -249,7 +164,7 @@ TEST_F(Dialog, EveryFieldChangesThePreviewAndOkRendersWhatAReplayWould)
         EXPECT_EQ(TextOf(fields[kDistortion]), "+12.50");
 
         user.Click(AutoTabOf(window));
-        const HWND edgeFill = ChildrenOf(window, "ComboBox").at(0);
+        const HWND edgeFill = VisibleChildrenOf(window, "ComboBox").at(0);
         user.Click(CenterOf(edgeFill));
         user.Press(VK_DOWN);
         user.Press(VK_DOWN);
@@ -482,9 +397,9 @@ TEST_F(Dialog, AGreyPictureHasNoFringesToFix)
         EXPECT_TRUE(::IsWindowEnabled(ButtonOf(window, "Geometric Distortion")));
         user.Click(CustomTabOf(window));
         const std::vector<HWND> fields = CustomFieldsOf(window);
-        for (const Field field : {kRedCyan, kGreenMagenta, kBlueYellow})
+        for (const CustomField field : {kRedCyan, kGreenMagenta, kBlueYellow})
             EXPECT_FALSE(::IsWindowEnabled(fields[field])) << field;
-        for (const Field field : {kDistortion, kVignette, kScale})
+        for (const CustomField field : {kDistortion, kVignette, kScale})
             EXPECT_TRUE(::IsWindowEnabled(fields[field])) << field;
         user.Press(VK_ESCAPE);
         user.WaitUntilGone(window);
@@ -600,7 +515,7 @@ TEST_F(Dialog, TheGridTakesItsSizeFromTheFieldAndItsColourFromTheHostsPicker)
         const HWND window = WaitForDialog(user);
         user.Press('M');
         const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left;
-        std::vector<HWND> fields = ChildrenOf(window, "Edit");
+        std::vector<HWND> fields = VisibleChildrenOf(window, "Edit");
         std::erase_if(fields, [&](HWND field) { return BoundsOf(field).left > rightColumn; });
         ASSERT_EQ(fields.size(), 1);
         const HWND gridSize = fields[0];
@@ -724,7 +639,7 @@ TEST_F(Dialog, PreviousCorrectionBringsBackWhatWasAcceptedLastTime)
         user.Click(CustomTabOf(window));
         const HWND scale = CustomFieldsOf(window)[kScale];
         EXPECT_EQ(TextOf(scale), "100");
-        const HWND settings = ChildrenOf(window, "ComboBox").at(0); // the only one of the Custom tab
+        const HWND settings = VisibleChildrenOf(window, "ComboBox").at(0); // the only one of the Custom tab
         user.Click(CenterOf(settings));
         user.Press(VK_UP);
         user.Press(VK_UP);

@@ -1,5 +1,6 @@
 // Many runs in one loaded DLL, and a long stretch of aimless input in its dialog. The counts are short by default;
 // APLANIS_SILENT_RUNS, APLANIS_DIALOG_RUNS, APLANIS_RANDOM_SECONDS and APLANIS_RANDOM_SEED make a full day of it.
+#include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "support/driver/NativeWindows.h"
 
@@ -149,22 +150,6 @@ TEST(Holdings, SeeWhatALeakWouldHold)
     EXPECT_EQ(after.handles, before.handles + 1);
     EXPECT_EQ(after.gdiObjects, before.gdiObjects + 1);
     EXPECT_EQ(after.userObjects, before.userObjects + 1);
-}
-
-// Whatever its zoom.
-HWND WaitForDialog(Driver& user)
-{
-    HWND found = nullptr;
-    user.WaitUntil(
-        [&] {
-            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
-                if (TextOf(window).starts_with("Aplanis ("))
-                    found = window;
-            }
-            return found != nullptr;
-        },
-        "the dialog");
-    return found;
 }
 
 class Endurance : public FilterTest {

@@ -68,6 +68,21 @@ protected:
         EXPECT_TRUE(IsCorrectionOf(outcome.picture, picture, mCorrection));
     }
 
+    // Fails each of the calls in turn, as far as the first run that goes wrong, and then runs once more unharmed.
+    void ExpectEachFailureEndsInOrder(const Picture& picture, FailingCalls::Kind kind, const std::vector<int>& ordinals,
+                                      int calls, const char* call)
+    {
+        for (const int ordinal : ordinals) {
+            SCOPED_TRACE(testing::Message() << call << " " << ordinal << " of " << calls);
+            Outcome outcome;
+            RunFailing(picture, kind, ordinal, outcome);
+            ExpectCorrectOrFailed(outcome, picture);
+            if (HasFailure())
+                break;
+        }
+        ExpectTheNextRunWorks(picture);
+    }
+
     const Correction mCorrection = {.lens = Shot{{.k1 = -0.2}}, .degrees = 4};
 };
 
@@ -78,14 +93,8 @@ TEST_F(FailingMachine, WhicheverRequestForMemoryFailsTheRunEndsInOrder)
     const int calls = RunFailing(picture, FailingCalls::kMemory, 0, outcome);
     ASSERT_TRUE(outcome.IsAccepted());
     ASSERT_GT(calls, 10);
-    for (const int ordinal : FailingCalls::Ordinals(calls, 40, 19)) {
-        SCOPED_TRACE(testing::Message() << "request " << ordinal << " of " << calls);
-        RunFailing(picture, FailingCalls::kMemory, ordinal, outcome);
-        ExpectCorrectOrFailed(outcome, picture);
-        if (HasFailure())
-            break;
-    }
-    ExpectTheNextRunWorks(picture);
+    ExpectEachFailureEndsInOrder(picture, FailingCalls::kMemory, FailingCalls::Ordinals(calls, 40, 19), calls,
+                                 "request");
 }
 
 // The host's own memory is asked for while the profile is searched for; without it no profile can be chosen.
@@ -119,14 +128,8 @@ TEST_F(PagingMachine, WhicheverRequestForMemoryFailsTheRunEndsInOrder)
     Outcome outcome;
     const int calls = RunFailing(picture, FailingCalls::kMemory, 0, outcome);
     ASSERT_TRUE(outcome.IsAccepted());
-    for (const int ordinal : FailingCalls::Ordinals(calls, 0, std::max(calls / 6, 1))) {
-        SCOPED_TRACE(testing::Message() << "request " << ordinal << " of " << calls);
-        RunFailing(picture, FailingCalls::kMemory, ordinal, outcome);
-        ExpectCorrectOrFailed(outcome, picture);
-        if (HasFailure())
-            break;
-    }
-    ExpectTheNextRunWorks(picture);
+    ExpectEachFailureEndsInOrder(picture, FailingCalls::kMemory,
+                                 FailingCalls::Ordinals(calls, 0, std::max(calls / 6, 1)), calls, "request");
 }
 
 TEST_F(PagingMachine, WhicheverWriteToASwapFileFailsTheRunEndsInOrder)
@@ -136,14 +139,8 @@ TEST_F(PagingMachine, WhicheverWriteToASwapFileFailsTheRunEndsInOrder)
     const int writes = RunFailing(picture, FailingCalls::kFileWrites, 0, outcome);
     ASSERT_TRUE(outcome.IsAccepted());
     ASSERT_GT(writes, 0) << "no tile was paged out";
-    for (const int ordinal : FailingCalls::Ordinals(writes, 3, std::max(writes / 4, 1))) {
-        SCOPED_TRACE(testing::Message() << "write " << ordinal << " of " << writes);
-        RunFailing(picture, FailingCalls::kFileWrites, ordinal, outcome);
-        ExpectCorrectOrFailed(outcome, picture);
-        if (HasFailure())
-            break;
-    }
-    ExpectTheNextRunWorks(picture);
+    ExpectEachFailureEndsInOrder(picture, FailingCalls::kFileWrites,
+                                 FailingCalls::Ordinals(writes, 3, std::max(writes / 4, 1)), writes, "write");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The choice of a lens profile in the dialog, worked with real input through the built DLL.
+#include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "standin/DescriptorText.h"
 #include "support/driver/NativeWindows.h"
@@ -6,34 +7,17 @@
 namespace Testing {
 namespace {
 
-HWND WaitForDialog(Driver& user)
-{
-    HWND found = nullptr;
-    user.WaitUntil(
-        [&] {
-            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
-                if (TextOf(window).starts_with("Aplanis ("))
-                    found = window;
-            }
-            return found != nullptr;
-        },
-        "the dialog");
-    return found;
-}
-
+// Counted from 1.
 std::string ItemOf(HWND popup, int item)
 {
-    const auto length = ::SendMessageW(popup, CB_GETLBTEXTLEN, item - 1, 0);
-    std::wstring text(length > 0 ? static_cast<size_t>(length) : 0, L'\0');
-    ::SendMessageW(popup, CB_GETLBTEXT, item - 1, reinterpret_cast<LPARAM>(text.data()));
-    return Narrow(text);
+    return ItemsOf(popup).at(static_cast<size_t>(item - 1));
 }
 
 // The native drop-down list whose first item is the prompt.
 HWND PopupWithPrompt(HWND dialog, std::string_view prompt)
 {
-    for (const HWND child : DescendantsOf(dialog)) {
-        if (ClassOf(child) == "ComboBox" && ::IsWindowVisible(child) && ItemOf(child, 1) == prompt)
+    for (const HWND child : VisibleChildrenOf(dialog, "ComboBox")) {
+        if (const auto items = ItemsOf(child); !items.empty() && items.front() == prompt)
             return child;
     }
     throw std::runtime_error("no popup " + std::string(prompt));
@@ -42,30 +26,6 @@ HWND PopupWithPrompt(HWND dialog, std::string_view prompt)
 int SelectedItemOf(HWND popup)
 {
     return static_cast<int>(::SendMessageW(popup, CB_GETCURSEL, 0, 0)) + 1;
-}
-
-// Opens the list, and clicks the item.
-void ChooseItem(Driver& user, HWND popup, int item)
-{
-    COMBOBOXINFO parts{.cbSize = sizeof(COMBOBOXINFO)};
-    ::GetComboBoxInfo(popup, &parts);
-    user.Click(BoundsOf(popup).BottomRight() - CPoint{8, 10});
-    user.WaitUntil([&] { return ::IsWindowVisible(parts.hwndList) != FALSE; }, "the open list");
-    RECT row{};
-    ::SendMessageW(parts.hwndList, LB_GETITEMRECT, item - 1, reinterpret_cast<LPARAM>(&row));
-    user.Click(ClientBoundsOf(parts.hwndList).TopLeft() +
-               CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
-    user.WaitUntil([&] { return SelectedItemOf(popup) == item; }, "the choice");
-    user.Settle();
-}
-
-HWND OkButtonOf(HWND dialog)
-{
-    for (const HWND child : DescendantsOf(dialog)) {
-        if (ClassOf(child) == "Button" && TextOf(child) == "OK")
-            return child;
-    }
-    throw std::runtime_error("no OK button");
 }
 
 std::string RecordedProfileOf(const Outcome& outcome)
@@ -101,10 +61,12 @@ TEST_F(ProfilePopups, NarrowTheListAndTheRowThatIsLeftIsApplied)
         EXPECT_EQ(ItemOf(lens, 5), "200mm");
 
         ChooseItem(user, lens, 5);
+        user.WaitUntil([&] { return SelectedItemOf(lens) == 5; }, "the choice");
         EXPECT_EQ(ItemOf(model, SelectedItemOf(model)), "All");
         ChooseItem(user, model, 5);
+        user.WaitUntil([&] { return SelectedItemOf(model) == 5; }, "the choice");
         EXPECT_EQ(ItemOf(model, SelectedItemOf(model)), "T1");
-        user.Click(CenterOf(OkButtonOf(dialog)));
+        user.Click(CenterOf(ButtonOf(dialog, "OK")));
         user.WaitUntilGone(dialog);
     });
     ASSERT_TRUE(outcome.IsAccepted());

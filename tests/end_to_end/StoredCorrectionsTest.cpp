@@ -1,4 +1,5 @@
 // Settings files and lens defaults in the dialog, worked with real input through the built DLL.
+#include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "support/driver/NativeWindows.h"
 #include "support/driver/Screenshot.h"
@@ -8,55 +9,6 @@
 
 namespace Testing {
 namespace {
-
-HWND WaitForDialog(Driver& user)
-{
-    HWND found = nullptr;
-    user.WaitUntil(
-        [&] {
-            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
-                if (TextOf(window).starts_with("Aplanis ("))
-                    found = window;
-            }
-            return found != nullptr;
-        },
-        "the dialog");
-    return found;
-}
-
-std::vector<HWND> VisibleChildrenOf(HWND window, std::string_view className)
-{
-    std::vector<HWND> children;
-    for (const HWND child : DescendantsOf(window)) {
-        if (ClassOf(child) == className && ::IsWindowVisible(child))
-            children.push_back(child);
-    }
-    return children;
-}
-
-HWND ButtonOf(HWND window, std::string_view text)
-{
-    for (const HWND button : VisibleChildrenOf(window, "Button")) {
-        std::string title = TextOf(button);
-        std::erase(title, '&');
-        if (title == text)
-            return button;
-    }
-    throw std::runtime_error("no button " + std::string(text));
-}
-
-std::vector<std::string> ItemsOf(HWND popup)
-{
-    std::vector<std::string> items;
-    const auto count = ::SendMessageW(popup, CB_GETCOUNT, 0, 0);
-    for (WPARAM item = 0; item < static_cast<WPARAM>(count); ++item) {
-        std::wstring text(static_cast<size_t>(std::max<LRESULT>(::SendMessageW(popup, CB_GETLBTEXTLEN, item, 0), 0)),
-                          L'\0');
-        ::SendMessageW(popup, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data()));
-        items.push_back(Narrow(text));
-    }
-    return items;
-}
 
 // The text of the chosen item.
 std::string ChosenOf(HWND popup)
@@ -73,22 +25,8 @@ protected:
         Install({{.geometry = {.k1 = -0.1}}}, {}, "own.qvp");
     }
 
-    static CPoint CustomTabOf(HWND window) { return CenterOf(ButtonOf(window, "OK")) + CPoint{-30, 64}; }
-
     // The settings popup is the Custom tab's only one.
     static HWND SettingsPopupOf(HWND window) { return VisibleChildrenOf(window, "ComboBox").at(0); }
-
-    // The first of the Custom tab's fields.
-    static HWND DistortionFieldOf(HWND window)
-    {
-        const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
-        HWND top = nullptr;
-        for (const HWND field : VisibleChildrenOf(window, "Edit")) {
-            if (BoundsOf(field).left > rightColumn && (!top || BoundsOf(field).top < BoundsOf(top).top))
-                top = field;
-        }
-        return top;
-    }
 
     // The flyout beside the settings popup is the first dark thing to the popup's right.
     static CPoint SettingsFlyoutOf(Driver& user, HWND window)
@@ -113,28 +51,6 @@ protected:
         user.ChooseMenuItem(entry);
         user.Settle();
     }
-
-    static void TypeInto(Driver& user, HWND field, std::string_view text)
-    {
-        user.Click(CenterOf(field));
-        user.Press(VK_HOME);
-        user.Press(VK_END, kShift);
-        user.Type(text);
-        user.Press(VK_RETURN);
-    }
-
-    static void Choose(Driver& user, HWND popup, int item)
-    {
-        COMBOBOXINFO parts{.cbSize = sizeof(COMBOBOXINFO)};
-        ::GetComboBoxInfo(popup, &parts);
-        user.Click(BoundsOf(popup).BottomRight() - CPoint{8, 10});
-        user.WaitUntil([&] { return ::IsWindowVisible(parts.hwndList) != FALSE; }, "the open list");
-        RECT row{};
-        ::SendMessageW(parts.hwndList, LB_GETITEMRECT, item - 1, reinterpret_cast<LPARAM>(&row));
-        user.Click(ClientBoundsOf(parts.hwndList).TopLeft() +
-                   CPoint{(row.left + row.right) / 2, (row.top + row.bottom) / 2});
-        user.Settle();
-    }
 };
 
 TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
@@ -144,7 +60,7 @@ TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
         const HWND window = WaitForDialog(user);
         user.Click(CustomTabOf(window));
         const HWND settings = SettingsPopupOf(window);
-        const HWND distortion = DistortionFieldOf(window);
+        const HWND distortion = CustomFieldsOf(window).at(kDistortion);
         EXPECT_EQ(ItemsOf(settings).size(), 4u);
 
         TypeInto(user, distortion, "20");
@@ -154,22 +70,22 @@ TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
         user.WaitUntil([&] { return ChosenOf(settings) == "Wide"; }, "the saved settings");
         EXPECT_EQ(ItemsOf(settings).size(), 6u);
 
-        Choose(user, settings, 4);
+        ChooseItem(user, settings, 4);
         EXPECT_EQ(TextOf(distortion), "0.00");
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         EXPECT_EQ(TextOf(distortion), "+20.00");
 
         TypeInto(user, distortion, "-30");
         ChooseFromSettingsFlyout(user, window, "Save Settings...");
         user.AnswerFileDialog(elsewhere);
         user.WaitUntil([&] { return ChosenOf(settings) == "Custom"; }, "settings saved elsewhere");
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         EXPECT_EQ(TextOf(distortion), "+20.00");
         ChooseFromSettingsFlyout(user, window, "Load Settings...");
         user.AnswerFileDialog(elsewhere);
         user.WaitUntil([&] { return TextOf(distortion) == "-30.00"; }, "the loaded settings");
 
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         ChooseFromSettingsFlyout(user, window, "Delete Current Setting");
         EXPECT_EQ(ItemsOf(settings).size(), 4u);
         EXPECT_EQ(ChosenOf(settings), "Default Correction");
@@ -193,11 +109,11 @@ TEST_F(StoredCorrections, ADamagedSettingsFileChangesNothingAndSaysSo)
         const HWND window = WaitForDialog(user);
         user.Click(CustomTabOf(window));
         const HWND settings = SettingsPopupOf(window);
-        const HWND distortion = DistortionFieldOf(window);
+        const HWND distortion = CustomFieldsOf(window).at(kDistortion);
         EXPECT_EQ(ItemsOf(settings).at(5), "Cut");
         TypeInto(user, distortion, "20");
 
-        Choose(user, settings, 6);
+        ChooseItem(user, settings, 6);
         EXPECT_EQ(user.AnswerAlert().title, "Error");
         EXPECT_EQ(ChosenOf(settings), "Custom");
         EXPECT_EQ(TextOf(distortion), "+20.00");
@@ -213,7 +129,7 @@ TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
     FilterInDialog(picture, [&](Driver& user) {
         const HWND window = WaitForDialog(user);
         user.Click(CustomTabOf(window));
-        TypeInto(user, DistortionFieldOf(window), "25");
+        TypeInto(user, CustomFieldsOf(window).at(kDistortion), "25");
         ChooseFromSettingsFlyout(user, window, "Set Lens Default");
         EXPECT_EQ(ChosenOf(SettingsPopupOf(window)), "Lens Default");
         user.Click(CenterOf(ButtonOf(window, "Cancel")));
@@ -224,10 +140,10 @@ TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
         // It opens on the Custom tab.
         const HWND settings = SettingsPopupOf(window);
         EXPECT_EQ(ChosenOf(settings), "Lens Default");
-        EXPECT_EQ(TextOf(DistortionFieldOf(window)), "+25.00");
+        EXPECT_EQ(TextOf(CustomFieldsOf(window).at(kDistortion)), "+25.00");
         ChooseFromSettingsFlyout(user, window, "Delete Lens Default");
         EXPECT_EQ(ChosenOf(settings), "Default Correction");
-        EXPECT_EQ(TextOf(DistortionFieldOf(window)), "0.00");
+        EXPECT_EQ(TextOf(CustomFieldsOf(window).at(kDistortion)), "0.00");
         user.Click(CenterOf(ButtonOf(window, "Cancel")));
         user.WaitUntilGone(window);
     });

@@ -3,6 +3,7 @@
 #include "dialog/Dialog.h"
 #include "host/HostedFilter.h"
 #include "host/Plugin.h"
+#include "host/UserDataPlugin.h"
 #include "layout/BuildViews.h"
 #include "layout/ViewBuilderBase.h"
 #include "panes/FrameworkBuildables.h"
@@ -35,16 +36,6 @@ constexpr DialogBuildable kDialogBuildables[] = {
     {"PLensProfileList", "width: 200, height: 80"},
     {"PPreviewPane", "width: 120, height: 90"},
     {"PPreviewScroller", "width: 120, height: 90, scroller_attributes: kScroller_XBar + kScroller_YBar"},
-};
-
-class UserDataPlugin : public PPlugin {
-public:
-    explicit UserDataPlugin(const TemporaryFolder& userData) : mUserData(userData) {}
-
-private:
-    CDirectory GetUserDataFolder() const override { return mUserData.Folder(); }
-
-    const TemporaryFolder& mUserData;
 };
 
 class DialogBuilders : public testing::Test {

@@ -14,6 +14,7 @@
 #include "dialog/profiles/ProfilePanel.h"
 #include "host/HostedFilter.h"
 #include "host/Plugin.h"
+#include "host/UserDataPlugin.h"
 #include "panes/tabs/TabbedPane.h"
 #include "support/AlertRecorder.h"
 #include "support/TemporaryFolder.h"
@@ -34,16 +35,6 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::IsEmpty;
 namespace Ids = DialogIds;
-
-class UserDataPlugin : public PPlugin {
-public:
-    explicit UserDataPlugin(const TemporaryFolder& userData) : mUserData(userData) {}
-
-private:
-    CDirectory GetUserDataFolder() const override { return mUserData.Folder(); }
-
-    const TemporaryFolder& mUserData;
-};
 
 HWND Window()
 {

@@ -1,6 +1,7 @@
 #include "support/driver/NativeWindows.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Orvalo;
 
@@ -79,6 +80,42 @@ CRect ClientBoundsOf(HWND window)
 CPoint CenterOf(HWND window)
 {
     return BoundsOf(window).Center();
+}
+
+std::vector<HWND> VisibleChildrenOf(HWND window, std::string_view className)
+{
+    std::vector<HWND> children = DescendantsOf(window);
+    std::erase_if(children, [&](HWND child) { return ClassOf(child) != className || !::IsWindowVisible(child); });
+    return children;
+}
+
+HWND ButtonOf(HWND window, std::string_view text)
+{
+    for (const HWND button : VisibleChildrenOf(window, "Button")) {
+        std::string title = TextOf(button);
+        std::erase(title, '&');
+        if (title == text)
+            return button;
+    }
+    throw std::runtime_error("no button " + std::string(text));
+}
+
+bool IsChecked(HWND button)
+{
+    return ::SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+std::vector<std::string> ItemsOf(HWND popup)
+{
+    std::vector<std::string> items;
+    const auto count = std::max<LRESULT>(::SendMessageW(popup, CB_GETCOUNT, 0, 0), 0);
+    for (WPARAM item = 0; item < static_cast<WPARAM>(count); ++item) {
+        const auto length = std::max<LRESULT>(::SendMessageW(popup, CB_GETLBTEXTLEN, item, 0), 0);
+        std::wstring text(static_cast<size_t>(length), L'\0');
+        ::SendMessageW(popup, CB_GETLBTEXT, item, reinterpret_cast<LPARAM>(text.data()));
+        items.push_back(Narrow(text));
+    }
+    return items;
 }
 
 } // namespace Testing

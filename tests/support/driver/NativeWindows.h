@@ -23,4 +23,12 @@ Orvalo::CRect BoundsOf(HWND window);
 Orvalo::CRect ClientBoundsOf(HWND window);
 Orvalo::CPoint CenterOf(HWND window);
 
+// The window's descendants of one class that show, in the order of the layout.
+std::vector<HWND> VisibleChildrenOf(HWND window, std::string_view className);
+// The visible button whose title, less its mnemonic's ampersand, is the text; throws where there is none.
+HWND ButtonOf(HWND window, std::string_view text);
+bool IsChecked(HWND button);
+// The texts of a drop-down list's items, first to last.
+std::vector<std::string> ItemsOf(HWND popup);
+
 } // namespace Testing
