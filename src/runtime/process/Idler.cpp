@@ -48,6 +48,9 @@ bool CIdler::RunNext()
 
 void CIdler::RunOnce(CIdler* idler)
 {
+    // A stopped idler has nothing to do until it is started again, which also tells it so.
+    if (!idler->IsActive())
+        return;
     idler->Unlink();
     idler->Link(false);
     RunAndReport([idler] {

@@ -17,7 +17,7 @@ public:
     static bool AnyActive();
     // Runs one slice, and answers whether any idler is left.
     static bool RunNext();
-    // Runs one slice of that idler, which may destroy it.
+    // Runs one slice of that idler, when it is active; the slice may destroy it.
     static void RunOnce(CIdler* idler);
 
     bool IsActive() const;

@@ -254,6 +254,17 @@ TEST_F(EventLoop, IdlersOfOnePriorityTakeTurnsBehindHigherOnes)
     EXPECT_EQ(front.stops, 1);
 }
 
+TEST_F(EventLoop, AStoppedIdlerIsNotRunNorStartedByItsOwnTurn)
+{
+    Idler idler(Logging('i', false));
+    CIdler::RunOnce(&idler);
+    EXPECT_FALSE(idler.IsActive());
+    idler.SetActive(true);
+    CIdler::RunOnce(&idler);
+    EXPECT_EQ(log, "i");
+    EXPECT_EQ(idler.stops, 1);
+}
+
 TEST_F(EventLoop, AFailingIdlerIsReportedAndStaysActive)
 {
     Idler idler([]() -> bool { throw CException(); });
