@@ -145,5 +145,68 @@ TEST_F(ListBoxTest, AGridWithoutACellSizeHasNoRowsOrColumns)
     EXPECT_TRUE(sheet.IsGridValid());
 }
 
+TEST_F(ListBoxTest, CellsFlowIntoAGridFittedToTheFrame)
+{
+    const struct {
+        const char* what;
+        CellLayout layout;
+        CPoint grid, cellSize, imageSize;
+    } cases[] = {
+        {"a column as wide as the frame",
+         {.count = 5, .cellSize = {0, 20}, .options = kCellSheet_OneDimension},
+         {1, 5},
+         {100, 20},
+         {100, 100}},
+        {"a column wider than the frame",
+         {.count = 5, .cellSize = {150, 20}, .options = kCellSheet_OneDimension},
+         {1, 5},
+         {150, 20},
+         {150, 100}},
+        // (100 + 5) / (30 + 5) columns, and the last row part filled.
+        {"a grid", {.count = 7, .cellSize = {30, 10}, .spacing = {5, 2}}, {3, 3}, {30, 10}, {100, 34}},
+        {"a grid in rows",
+         {.count = 7, .cellSize = {10, 30}, .spacing = {2, 5}, .options = kCellSheet_FlowRight},
+         {3, 3},
+         {10, 30},
+         {34, 100}},
+        // The 10 pixels left over are shared out, and the remainder dropped.
+        {"cells that fill the frame",
+         {.count = 3, .cellSize = {30, 10}, .options = kCellSheet_FillEmpty},
+         {3, 1},
+         {33, 10},
+         {99, 10}},
+        {"margins",
+         {.count = 4, .cellSize = {20, 10}, .frameSize = {.left = 10, .right = 10}},
+         {4, 1},
+         {20, 10},
+         {100, 10}},
+    };
+    Open("CCellSheet(view_id: 'cells', width: 100, height: 100);");
+    CCellSheet& sheet = Find<CCellSheet>("cells");
+    for (const auto& c : cases) {
+        sheet.SetCellLayout(c.layout);
+        EXPECT_EQ(sheet.GetGrid(), c.grid) << c.what;
+        EXPECT_EQ(sheet.GetCellSize(), c.cellSize) << c.what;
+        EXPECT_EQ(sheet.GetImage().Size(), c.imageSize) << c.what;
+    }
+}
+
+TEST_F(ListBoxTest, APointInTheGapBetweenCellsBelongsToTheNearerOne)
+{
+    Open("CCellSheet(view_id: 'cells', width: 100, height: 100);");
+    CCellSheet& sheet = Find<CCellSheet>("cells");
+    // Seven columns fit, of which three have cells.
+    sheet.SetCellLayout({.count = 3, .cellSize = {10, 10}, .spacing = {4, 0}});
+    ASSERT_EQ(sheet.GetGrid(), (CPoint{7, 1}));
+    const CPoint origin = sheet.GetImage().TopLeft();
+    const struct {
+        int32_t x;
+        std::optional<int32_t> cell;
+    } cases[] = {{0, 0}, {11, 0}, {12, 1}, {25, 1}, {26, 2}, {39, 2}, {40, std::nullopt}, {-3, 0}, {-5, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sheet.FindCellAtPoint(origin + CPoint{c.x, 5}), c.cell) << "x = " << c.x;
+    EXPECT_EQ(sheet.GetCellsInRect(CRect::At(origin + CPoint{11, 0}, {2, 10})), (CRect{0, 0, 2, 1}));
+}
+
 } // namespace
 } // namespace Orvalo
