@@ -134,6 +134,57 @@ TEST_F(ListBoxTest, OfTenThousandRowsDrawsOnlyThoseInView)
     EXPECT_TRUE(std::ranges::count(atEnd, 9'999));
 }
 
+TEST_F(ListBoxTest, PositionsOutOfRangeLandAtTheEndsAndNameNoItem)
+{
+    CListBox& list = OpenList(3);
+    const auto text = [&](int32_t position) { return list.GetItem(position)->GetText(); };
+    list.InsertItem(std::make_unique<CListBoxItem>(list, "First"), 0);
+    list.InsertItem(std::make_unique<CListBoxItem>(list, "Last"), list.GetItemCount() + 5);
+    ASSERT_EQ(list.GetItemCount(), 5);
+    EXPECT_EQ(text(1), CString("First"));
+    EXPECT_EQ(text(5), CString("Last"));
+    list.RemoveItem(0);
+    EXPECT_EQ(text(1), CString("Lens 1"));
+    list.RemoveItem(99);
+    EXPECT_EQ(text(list.GetItemCount()), CString("Lens 3"));
+
+    const CListBoxItem stray(list, "Stray");
+    EXPECT_EQ(list.GetItemIndex(&stray), 0);
+    EXPECT_EQ(list.GetItemPosition(&stray), 0);
+
+    list.SelectPosition(2);
+    EXPECT_EQ(list.GetSelectedPosition(), 2);
+    for (const int32_t nowhere : {0, 4, -1}) {
+        list.SelectPosition(2);
+        list.SelectPosition(nowhere);
+        EXPECT_EQ(list.GetSelectedPosition(), 0) << nowhere;
+    }
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+
+    list.RemoveAllItems();
+    list.RemoveItem(1);
+    EXPECT_EQ(list.GetItemCount(), 0);
+}
+
+TEST_F(ListBoxTest, RowsAreAsWideAsTheWidestItemAndASeparatorTakesNoWidth)
+{
+    CListBox& list = OpenList(2, "view_binding: kBind_Scrollable");
+    EXPECT_EQ(list.GetCellRect(0).Width(), list.GetLocalFrame().Width());
+
+    auto separator = std::make_unique<CListBoxItem>(list, "A separator's text is not shown", kListItem_Separator);
+    EXPECT_TRUE(separator->IsDisabled());
+    EXPECT_EQ(separator->GetSize().x, 0);
+    list.AppendItem(std::move(separator));
+    EXPECT_EQ(list.GetCellRect(2).Width(), list.GetLocalFrame().Width());
+
+    list.AppendItem(std::make_unique<CListBoxItem>(list, CString::FromUtf8(std::string(60, 'W'))));
+    const int32_t widest = list.GetItemAt(3)->GetSize().x;
+    EXPECT_GT(widest, list.GetLocalFrame().Width());
+    EXPECT_EQ(list.GetCellRect(0).Width(), widest);
+    // So the list scrolls sideways.
+    EXPECT_EQ(list.GetImage().Width(), widest);
+}
+
 TEST_F(ListBoxTest, AGridWithoutACellSizeHasNoRowsOrColumns)
 {
     Open("CCellSheet(view_id: 'cells', width: 100, height: 100);");
