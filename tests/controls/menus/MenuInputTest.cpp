@@ -238,6 +238,14 @@ TEST_F(MenuInputTest, TheWellIsAButtonAndItsArrowOpensTheMenu)
     well.Disable();
     EXPECT_FALSE(well.PerformClick());
     EXPECT_THAT(TakeMessages(), ElementsAre("popup", "open", "popup"));
+
+    // Without a menu the arrow is deaf, and the well still a button.
+    well.Enable();
+    well.SetMenu(nullptr);
+    ClickAt(well, well.GetArrowRect().Center());
+    EXPECT_FALSE(well.IsPressed());
+    ClickAt(well, {10, 10});
+    EXPECT_THAT(TakeMessages(), ElementsAre("popup"));
 }
 
 TEST_F(MenuInputTest, AnAbortedPressInTheWellDoesNothing)

@@ -134,6 +134,57 @@ TEST_F(ListBoxTest, OfTenThousandRowsDrawsOnlyThoseInView)
     EXPECT_TRUE(std::ranges::count(atEnd, 9'999));
 }
 
+TEST_F(ListBoxTest, PositionsOutOfRangeLandAtTheEndsAndNameNoItem)
+{
+    CListBox& list = OpenList(3);
+    const auto text = [&](int32_t position) { return list.GetItem(position)->GetText(); };
+    list.InsertItem(std::make_unique<CListBoxItem>(list, "First"), 0);
+    list.InsertItem(std::make_unique<CListBoxItem>(list, "Last"), list.GetItemCount() + 5);
+    ASSERT_EQ(list.GetItemCount(), 5);
+    EXPECT_EQ(text(1), CString("First"));
+    EXPECT_EQ(text(5), CString("Last"));
+    list.RemoveItem(0);
+    EXPECT_EQ(text(1), CString("Lens 1"));
+    list.RemoveItem(99);
+    EXPECT_EQ(text(list.GetItemCount()), CString("Lens 3"));
+
+    const CListBoxItem stray(list, "Stray");
+    EXPECT_EQ(list.GetItemIndex(&stray), 0);
+    EXPECT_EQ(list.GetItemPosition(&stray), 0);
+
+    list.SelectPosition(2);
+    EXPECT_EQ(list.GetSelectedPosition(), 2);
+    for (const int32_t nowhere : {0, 4, -1}) {
+        list.SelectPosition(2);
+        list.SelectPosition(nowhere);
+        EXPECT_EQ(list.GetSelectedPosition(), 0) << nowhere;
+    }
+    EXPECT_THAT(TakeMessages(), testing::IsEmpty());
+
+    list.RemoveAllItems();
+    list.RemoveItem(1);
+    EXPECT_EQ(list.GetItemCount(), 0);
+}
+
+TEST_F(ListBoxTest, RowsAreAsWideAsTheWidestItemAndASeparatorTakesNoWidth)
+{
+    CListBox& list = OpenList(2, "view_binding: kBind_Scrollable");
+    EXPECT_EQ(list.GetCellRect(0).Width(), list.GetLocalFrame().Width());
+
+    auto separator = std::make_unique<CListBoxItem>(list, "A separator's text is not shown", kListItem_Separator);
+    EXPECT_TRUE(separator->IsDisabled());
+    EXPECT_EQ(separator->GetSize().x, 0);
+    list.AppendItem(std::move(separator));
+    EXPECT_EQ(list.GetCellRect(2).Width(), list.GetLocalFrame().Width());
+
+    list.AppendItem(std::make_unique<CListBoxItem>(list, CString::FromUtf8(std::string(60, 'W'))));
+    const int32_t widest = list.GetItemAt(3)->GetSize().x;
+    EXPECT_GT(widest, list.GetLocalFrame().Width());
+    EXPECT_EQ(list.GetCellRect(0).Width(), widest);
+    // So the list scrolls sideways.
+    EXPECT_EQ(list.GetImage().Width(), widest);
+}
+
 TEST_F(ListBoxTest, AGridWithoutACellSizeHasNoRowsOrColumns)
 {
     Open("CCellSheet(view_id: 'cells', width: 100, height: 100);");
@@ -143,6 +194,69 @@ TEST_F(ListBoxTest, AGridWithoutACellSizeHasNoRowsOrColumns)
     EXPECT_FALSE(sheet.IsGridValid());
     sheet.SetCellLayout({.count = 12, .cellSize = {30, 20}});
     EXPECT_TRUE(sheet.IsGridValid());
+}
+
+TEST_F(ListBoxTest, CellsFlowIntoAGridFittedToTheFrame)
+{
+    const struct {
+        const char* what;
+        CellLayout layout;
+        CPoint grid, cellSize, imageSize;
+    } cases[] = {
+        {"a column as wide as the frame",
+         {.count = 5, .cellSize = {0, 20}, .options = kCellSheet_OneDimension},
+         {1, 5},
+         {100, 20},
+         {100, 100}},
+        {"a column wider than the frame",
+         {.count = 5, .cellSize = {150, 20}, .options = kCellSheet_OneDimension},
+         {1, 5},
+         {150, 20},
+         {150, 100}},
+        // (100 + 5) / (30 + 5) columns, and the last row part filled.
+        {"a grid", {.count = 7, .cellSize = {30, 10}, .spacing = {5, 2}}, {3, 3}, {30, 10}, {100, 34}},
+        {"a grid in rows",
+         {.count = 7, .cellSize = {10, 30}, .spacing = {2, 5}, .options = kCellSheet_FlowRight},
+         {3, 3},
+         {10, 30},
+         {34, 100}},
+        // The 10 pixels left over are shared out, and the remainder dropped.
+        {"cells that fill the frame",
+         {.count = 3, .cellSize = {30, 10}, .options = kCellSheet_FillEmpty},
+         {3, 1},
+         {33, 10},
+         {99, 10}},
+        {"margins",
+         {.count = 4, .cellSize = {20, 10}, .frameSize = {.left = 10, .right = 10}},
+         {4, 1},
+         {20, 10},
+         {100, 10}},
+    };
+    Open("CCellSheet(view_id: 'cells', width: 100, height: 100);");
+    CCellSheet& sheet = Find<CCellSheet>("cells");
+    for (const auto& c : cases) {
+        sheet.SetCellLayout(c.layout);
+        EXPECT_EQ(sheet.GetGrid(), c.grid) << c.what;
+        EXPECT_EQ(sheet.GetCellSize(), c.cellSize) << c.what;
+        EXPECT_EQ(sheet.GetImage().Size(), c.imageSize) << c.what;
+    }
+}
+
+TEST_F(ListBoxTest, APointInTheGapBetweenCellsBelongsToTheNearerOne)
+{
+    Open("CCellSheet(view_id: 'cells', width: 100, height: 100);");
+    CCellSheet& sheet = Find<CCellSheet>("cells");
+    // Seven columns fit, of which three have cells.
+    sheet.SetCellLayout({.count = 3, .cellSize = {10, 10}, .spacing = {4, 0}});
+    ASSERT_EQ(sheet.GetGrid(), (CPoint{7, 1}));
+    const CPoint origin = sheet.GetImage().TopLeft();
+    const struct {
+        int32_t x;
+        std::optional<int32_t> cell;
+    } cases[] = {{0, 0}, {11, 0}, {12, 1}, {25, 1}, {26, 2}, {39, 2}, {40, std::nullopt}, {-3, 0}, {-5, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(sheet.FindCellAtPoint(origin + CPoint{c.x, 5}), c.cell) << "x = " << c.x;
+    EXPECT_EQ(sheet.GetCellsInRect(CRect::At(origin + CPoint{11, 0}, {2, 10})), (CRect{0, 0, 2, 1}));
 }
 
 } // namespace
