@@ -36,6 +36,7 @@ void LimitSizes(MINMAXINFO& limits, LONG POINT::*axis, int32_t minimum, int32_t 
     LONG& maximized = limits.ptMaxSize.*axis;
 
     minimumTrack = std::max<LONG>({minimumTrack, minimum + frame, 1});
+    // Only the dragged size gets the allowance: a maximized window given it would overhang the work area.
     if (maximumTrack < kLargestScreenWithAllowance)
         maximumTrack += kFrameAllowance;
     maximumTrack = std::min(maximumTrack, largest);

@@ -4,6 +4,8 @@
 #include "support/ui/UiTest.h"
 #include "views/desktop/Desktop.h"
 
+#include <algorithm>
+
 using namespace Orvalo;
 using namespace Testing;
 using testing::ElementsAre;
@@ -137,6 +139,32 @@ TEST_F(WindowGeometry, KeepsWithinItsSizeLimits)
     mWindow.SetSize({900, 900});
     EXPECT_EQ(mWindow.GetPortSize(), (CPoint{500, 400}));
     EXPECT_EQ(mWindow.ConstrainBounds(), CRect::At(mStart.TopLeft(), {500, 400}));
+}
+
+TEST_F(WindowGeometry, BoundsTheSystemsLimitsByItsOwnWithTheFrame)
+{
+    const CPoint frame = mWindow.GetFrameInsets().Total();
+    const struct {
+        CPoint maximum;
+        POINT systemMaxTrack, systemMaximized, maxTrack, maximized;
+    } cases[] = {
+        {{INT32_MAX, INT32_MAX}, {1000, 800}, {900, 700}, {1064, 864}, {900, 700}},
+        {{INT32_MAX, INT32_MAX}, {16320, 40000}, {20000, 700}, {16320, 32767}, {20000, 700}},
+        {{500, 400}, {1000, 800}, {900, 700}, {500 + frame.x, 400 + frame.y}, {500 + frame.x, 400 + frame.y}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.systemMaxTrack.x << " by " << c.systemMaxTrack.y);
+        mWindow.maximum = c.maximum;
+        MINMAXINFO limits{
+            .ptMaxSize = c.systemMaximized, .ptMinTrackSize = {10, 150}, .ptMaxTrackSize = c.systemMaxTrack};
+        ::SendMessageW(mWindow.GetNativeWindow(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        EXPECT_EQ(limits.ptMinTrackSize.x, std::max(10, 200 + frame.x));
+        EXPECT_EQ(limits.ptMinTrackSize.y, std::max(150, 100 + frame.y));
+        EXPECT_EQ(limits.ptMaxTrackSize.x, c.maxTrack.x);
+        EXPECT_EQ(limits.ptMaxTrackSize.y, c.maxTrack.y);
+        EXPECT_EQ(limits.ptMaxSize.x, c.maximized.x);
+        EXPECT_EQ(limits.ptMaxSize.y, c.maximized.y);
+    }
 }
 
 TEST_F(WindowGeometry, ComesBackOntoTheScreen)
