@@ -36,6 +36,15 @@ TEST_F(ViewKeyboard, TabGoesRoundTheStopsAndShiftTabBack)
     EXPECT_TRUE(IsTarget("first"));
 }
 
+// The group then takes the Tab, and starts again from the first of its own stops.
+TEST_F(ViewKeyboard, AViewThatDoesNotNavigateLeavesTheTabToItsParent)
+{
+    Find("third").SetNoTabNavigate(true);
+    Find("third").BecomeTarget();
+    Press(VK_TAB);
+    EXPECT_TRUE(IsTarget("second"));
+}
+
 TEST_F(ViewKeyboard, AViewThatKeepsTheTargetHoldsUpTabAndClicks)
 {
     Find<Probe>("first").keepsTarget = true;
