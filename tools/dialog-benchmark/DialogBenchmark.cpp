@@ -6,6 +6,7 @@
 // the time from the press until the preview shows all of its new picture, which it knows from having seen both
 // pictures once before. Every change starts from rest, and ends by waiting for it: until the process no longer uses
 // the processor. Then it prints "rest: 0.4 % of a core", which the process used while the dialog stood still.
+#include "end_to_end/fixture/DialogWindow.h"
 #include "runtime/UniqueHandle.h"
 #include "standin/DescriptorText.h"
 #include "standin/Host.h"
@@ -104,65 +105,6 @@ void WaitForRest()
     }
 }
 
-std::string WithoutMnemonic(std::string text)
-{
-    std::erase(text, '&');
-    return text;
-}
-
-std::vector<HWND> ChildrenOf(HWND window, std::string_view className)
-{
-    std::vector<HWND> children;
-    for (const HWND child : DescendantsOf(window)) {
-        if (ClassOf(child) == className && ::IsWindowVisible(child))
-            children.push_back(child);
-    }
-    return children;
-}
-
-HWND ButtonOf(HWND window, std::string_view text)
-{
-    for (const HWND button : ChildrenOf(window, "Button")) {
-        if (WithoutMnemonic(TextOf(button)) == text)
-            return button;
-    }
-    throw std::runtime_error("no button " + std::string(text));
-}
-
-HWND WaitForDialog(Driver& user)
-{
-    HWND found = nullptr;
-    user.WaitUntil(
-        [&] {
-            for (const HWND window : VisibleWindowsOf(::GetCurrentThreadId())) {
-                if (TextOf(window).starts_with("Aplanis ("))
-                    found = window;
-            }
-            return found != nullptr;
-        },
-        "the dialog");
-    return found;
-}
-
-// The tabs lie under the buttons, and the manual fields in the column left of them: distortion comes first.
-CPoint CustomTabOf(HWND window)
-{
-    return CenterOf(ButtonOf(window, "OK")) + CPoint{-30, 64};
-}
-
-HWND DistortionFieldOf(HWND window)
-{
-    const int32_t rightColumn = BoundsOf(ButtonOf(window, "OK")).left - 100;
-    HWND topmost = nullptr;
-    for (const HWND field : ChildrenOf(window, "Edit")) {
-        if (BoundsOf(field).left > rightColumn && (!topmost || BoundsOf(field).top < BoundsOf(topmost).top))
-            topmost = field;
-    }
-    if (!topmost)
-        throw std::runtime_error("no distortion field");
-    return topmost;
-}
-
 // The part of the client area left of the controls, where the preview lies, as its window holds it.
 class PreviewArea {
 public:
@@ -226,7 +168,7 @@ Measured Measure(Driver& user, const Options& options)
     WaitForRest();
     measured.title = TextOf(window);
     user.Click(CustomTabOf(window));
-    const HWND field = DistortionFieldOf(window);
+    const HWND field = CustomFieldsOf(window).at(kDistortion);
     const PreviewArea preview(window);
 
     // The slider runs below its field, and ends where the field does.
