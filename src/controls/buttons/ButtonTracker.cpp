@@ -25,7 +25,7 @@ void CButtonTracker::TrackEnd(bool aborted)
     const bool clicks = mButton.IsPressed() && !aborted;
     mButton.SetFlags(kHeld, false, !clicks);
     if (clicks)
-        mButton.SendClick(GetPressEvent().modifiers, GetPressEvent().time);
+        mButton.SendClick(GetCurrentEvent().modifiers, GetCurrentEvent().time);
 }
 
 } // namespace Orvalo

@@ -37,13 +37,12 @@ void CTextEditing::SetEditing(bool editing)
 
 void CTextEditing::SendPhase(EValuePhase phase)
 {
-    if (GetId())
-        PassValueToParent(CValueMessage(this, GetId(), phase));
+    PassValueToParent(CValueMessage(this, GetId(), phase));
 }
 
 bool CTextEditing::SendEnterCommand()
 {
-    return GetId() && PassCommandToParent(CCommandMessage(this, GetId()));
+    return PassCommandToParent(CCommandMessage(this, GetId()));
 }
 
 // The text

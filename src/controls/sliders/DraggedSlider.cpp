@@ -122,8 +122,7 @@ void CSliderTracker::FollowPointer(bool reportAnyway)
 
 bool CSliderTracker::TrackStillDown(double)
 {
-    if (mSlider.GetId())
-        mSlider.PassValueToParent(CValueMessage(&mSlider, mSlider.GetId(), kPhase_StillDown));
+    mSlider.PassValueToParent(CValueMessage(&mSlider, mSlider.GetId(), kPhase_StillDown));
     return true;
 }
 

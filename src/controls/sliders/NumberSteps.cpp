@@ -33,9 +33,8 @@ void SendNumber(CMessenger& sender, EValuePhase phase, double newValue, double o
 void SendNumber(CMessenger& sender, const InputEvent& cause, EValuePhase phase, double newValue, double oldValue,
                 double startValue)
 {
-    if (const CObjID id = sender.GetId())
-        sender.PassValueToParent(
-            CValMsg<CNumber>(&sender, cause.modifiers, cause.time, id, phase, newValue, oldValue, startValue));
+    sender.PassValueToParent(
+        CValMsg<CNumber>(&sender, cause.modifiers, cause.time, sender.GetId(), phase, newValue, oldValue, startValue));
 }
 
 void RelayNumber(CMessenger& sender, const CValMsg<CNumber>& message)

@@ -63,7 +63,7 @@ bool CCellSheet::ApplySelectionMask(const SelectionMask& mask, EValuePhase phase
 
 void CCellSheet::NotifySelectionChanged(EValuePhase phase)
 {
-    if (phase != kPhase_None && GetId())
+    if (phase != kPhase_None)
         PassValueToParent(CValueMessage(this, GetId(), phase));
 }
 

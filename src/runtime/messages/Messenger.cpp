@@ -104,14 +104,15 @@ bool CMessenger::HandleMessage(const CMessage& message)
     return DoMessage(message) || PassMessageToParent(message);
 }
 
+// A control's messages carry its id, and a control without one sends nothing. Every control's send passes here.
 bool CMessenger::PassCommandToParent(const CCommandMessage& message)
 {
-    return mParentMessenger && mParentMessenger->HandleCommand(message);
+    return message.GetCode() && mParentMessenger && mParentMessenger->HandleCommand(message);
 }
 
 bool CMessenger::PassValueToParent(const CValueMessage& message)
 {
-    return mParentMessenger && mParentMessenger->HandleValue(message);
+    return message.GetCode() && mParentMessenger && mParentMessenger->HandleValue(message);
 }
 
 bool CMessenger::PassKeyToParent(const CKeyboardMessage& message)

@@ -202,12 +202,12 @@ bool CProcess::ProcessPendingEvents(CTrackingClient& tracker)
 
     const std::optional<MSG> message = TakeMessageWhileTracking(mouse);
     const InputEvent event = InputEvent::Now(KeyState::kPhysical);
-    bool moved = tracker.HandleMouseMove(event);
+    // Once a turn, whatever was taken: each call may scroll the tracked view a step.
+    const bool moved = tracker.HandleMouseMove(event);
     if (message) {
         TranslateAndDispatch(*message);
         if (!IsHousekeeping(*message))
             return true;
-        moved = tracker.HandleMouseMove(event);
     }
 
     if (!moved && tracker.WantsStillDown())

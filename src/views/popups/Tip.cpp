@@ -49,11 +49,9 @@ CTip::~CTip()
 {
     if (sCurrentTip == this)
         ClearCurrentTip();
-    if (sCurrentHelp == this) {
-        sCurrentHelp = nullptr;
-        // The view may be half destroyed.
-        RunAndReport([] { ShowHelp({}, nullptr); });
-    }
+    // A view deletes its tips while it is still whole enough to name its window, where the help line is.
+    if (sCurrentHelp == this)
+        RunAndReport([] { ClearCurrentHelp(); });
 }
 
 void CTip::SetCurrentTip(CTip* tip)

@@ -41,6 +41,26 @@ TEST_F(DrawnButtonTest, LooksPressedOnlyUnderTheMouseAndClicksOnlyWhenReleasedTh
     EXPECT_FALSE(button.IsPressed());
 }
 
+TEST_F(DrawnButtonTest, AClickCarriesTheModifiersAndTimeOfTheRelease)
+{
+    CIconButton& button = OpenButton();
+    double pressedBy = 0;
+    Play([&](Driver& user) {
+        user.MoveTo(Middle(button));
+        user.ButtonDown();
+        user.WaitUntil([&] { return button.IsPressed(); });
+        pressedBy = user.OnUi([] { return GetTickSeconds(); });
+        user.WaitUntil([&] { return GetTickSeconds() > pressedBy; });
+        user.Hold(kShift);
+        user.ButtonUp();
+        user.Hold({});
+    });
+    ASSERT_EQ(Log().Messages().size(), 1u);
+    const CMessage& click = *Log().Messages().front();
+    EXPECT_TRUE(click.GetModifiers().HasShift());
+    EXPECT_GT(click.GetTime(), pressedBy);
+}
+
 TEST_F(DrawnButtonTest, AnAbortedPressRestoresTheLookAndSendsNothing)
 {
     CIconButton& button = OpenButton("button_kind: kCheckButton");

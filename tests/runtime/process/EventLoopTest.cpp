@@ -64,12 +64,17 @@ struct Tracker final : CTrackingClient {
     CObjID GetTrackedButton() const override { return button; }
     bool WantsStillDown() const override { return true; }
     void StopTracking() override { isStopped = true; }
-    bool HandleMouseMove(const InputEvent&) override { return moves; }
+    bool HandleMouseMove(const InputEvent&) override
+    {
+        ++mouseMoves;
+        return moves;
+    }
     void HandleStillDown(double) override { ++stillDowns; }
 
     CObjID button = Ids::kPrimaryButton;
     bool moves = false;
     bool isStopped = false;
+    int mouseMoves = 0;
     int stillDowns = 0;
 };
 
@@ -226,6 +231,24 @@ TEST_F(EventLoop, TheTrackingPumpTakesOnlyInputAndLeavesTheReleaseQueued)
     received.clear();
     framework.DrainEvents();
     EXPECT_THAT(received, ElementsAre(WM_APP, WM_LBUTTONUP));
+}
+
+// Each look at the mouse can scroll the tracked view, so a turn that looks twice scrolls twice as fast.
+TEST_F(EventLoop, TheTrackingPumpLooksAtTheMouseOnceATurnWhateverItTakes)
+{
+    SendMouseInput(MOUSEEVENTF_LEFTDOWN);
+    framework.DrainEvents();
+    Tracker tracker;
+    for (const UINT message : {WM_PAINT, WM_TIMER, WM_MOUSEMOVE, WM_KEYUP, WM_NULL}) {
+        if (message != WM_NULL)
+            window.Post(message);
+        tracker.mouseMoves = 0;
+        process.ProcessPendingEvents(tracker);
+        EXPECT_EQ(tracker.mouseMoves, 1) << "message " << message;
+    }
+    EXPECT_FALSE(tracker.isStopped);
+    SendMouseInput(MOUSEEVENTF_LEFTUP);
+    framework.DrainEvents();
 }
 
 TEST_F(EventLoop, TheTrackingPumpStopsForAButtonThatIsUpOrCannotBeTracked)

@@ -76,31 +76,42 @@ TEST_F(TipTest, NoneIsSetUpWhileTipsAreOff)
     EXPECT_EQ(FindTooltip(), nullptr);
 }
 
+// A view that has tips without texts, in a dialog that notes down the help texts it is given.
+struct Talker : CPane {
+    using CPane::CPane;
+    CString GetTipText(const CTip&) const override { return "Asked for a tip"; }
+    CString GetHelpText(const CTip&) const override { return "Asked for help"; }
+};
+
+struct HelpDialog : CDialog {
+    explicit HelpDialog(CExecutable* parent) : CDialog(parent, {}, {.size = {200, 100}, .position = {700, 500}})
+    {
+        Open();
+        talker.AddTip({});
+        talker.AddTip({}, TipKind::kHelp);
+    }
+    void ShowHelpText(const CString& text) override { shown.push_back(text); }
+
+    Talker& talker = AddChild<Talker>(PaneSetup{.frame = {0, 0, 50, 50}});
+    std::vector<CString> shown;
+};
+
 TEST_F(TipTest, AViewSuppliesTheTextsThatItsTipsLack)
 {
-    struct Talker : CPane {
-        using CPane::CPane;
-        CString GetTipText(const CTip&) const override { return "Asked for a tip"; }
-        CString GetHelpText(const CTip&) const override { return "Asked for help"; }
-    };
-    struct Dialog : CDialog {
-        using CDialog::CDialog;
-        void ShowHelpText(const CString& text) override { shown.push_back(text); }
-        std::vector<CString> shown;
-    } dialog(&Log(), {}, {.size = {200, 100}, .position = {700, 500}});
-    dialog.Open();
-    auto& talker = dialog.AddChild<Talker>(PaneSetup{.frame = {0, 0, 50, 50}});
-    talker.AddTip({});
-    talker.AddTip({}, TipKind::kHelp);
-
-    RestOn(talker);
+    HelpDialog dialog(&Log());
+    RestOn(dialog.talker);
     EXPECT_EQ(TooltipText(), "Asked for a tip");
     HoverAt(dialog, {150, 10});
     EXPECT_THAT(dialog.shown, ElementsAre("Asked for help", ""));
+}
 
-    Hover(talker);
-    dialog.DeleteChild(talker);
+TEST_F(TipTest, DeletingTheViewUnderTheMouseTakesItsTipAndHelpAlong)
+{
+    HelpDialog dialog(&Log());
+    Hover(dialog.talker);
+    dialog.DeleteChild(dialog.talker);
     EXPECT_EQ(CTip::GetCurrentTip(), nullptr);
+    EXPECT_THAT(dialog.shown, ElementsAre("Asked for help", ""));
 }
 
 } // namespace
