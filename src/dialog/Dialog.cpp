@@ -177,9 +177,7 @@ void PDialog::ChooseFirstProfile()
     if (mHasLensDefault) {
         mSettingsItem = SettingsItem::kLensDefault;
         SelectTab(SettingsTab::kCustom);
-        // A lens default stored without a profile has nothing to look for.
-        if (!settings.profilePath.empty())
-            mProfilePanel->ChooseInitialProfile();
+        mProfilePanel->ChooseInitialProfile();
     } else {
         mProfilePanel->SearchProfiles();
     }

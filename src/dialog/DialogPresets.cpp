@@ -185,8 +185,11 @@ void PDialog::LoadSettings()
 {
     if (!mHost.LoadSettingsDialog())
         return;
-    // Settings without a profile leave the list without a selection.
-    mProfilePanel->ChooseInitialProfile();
+    // Settings without a profile path leave the list without a selection.
+    if (GetSettings().profilePath.empty())
+        mProfilePanel->ClearSelection();
+    else
+        mProfilePanel->ChooseInitialProfile();
     mSettingsItem = FindSettingsItemNamed(GetSettings().name);
     mHost.GetImageHub().InvalidateSource();
     UpdateAllControls();

@@ -73,6 +73,19 @@ TEST_F(Recording, WithoutAProfileReplaysToTheSamePixelsAndDescriptor)
     ExpectSameReplay();
 }
 
+TEST_F(Recording, WithoutAProfileLooksForOneWhenPlayedOnAPictureThatHasOne)
+{
+    const Outcome recorded = Filter(mPicture);
+    ASSERT_TRUE(recorded.descriptor && recorded.descriptor->Find(Code("LnPr")));
+
+    Install({{.geometry = {.k1 = -0.2}}});
+    mOptions.xmpPacket = MetadataText(24);
+    const Picture fresh = Filter(mPicture).picture;
+    EXPECT_NE(fresh, mPicture);
+    mOptions.descriptor = recorded.descriptor;
+    EXPECT_EQ(Filter(mPicture).picture, fresh);
+}
+
 TEST_F(Recording, IsRepeatedAlsoWhenTheHostReportsNoPlay)
 {
     Set({"LnRa=3"});

@@ -17,13 +17,32 @@ std::string ChosenOf(HWND popup)
     return chosen < 0 ? "" : ItemsOf(popup).at(static_cast<size_t>(chosen));
 }
 
+// Where the filter keeps its settings files and its lens defaults.
+std::filesystem::path StorageFolder()
+{
+    PWSTR roaming = nullptr;
+    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming) != S_OK)
+        throw std::runtime_error("no roaming folder");
+    const std::filesystem::path folder = std::filesystem::path(roaming) / "Corvane/Aplanis/1.0";
+    ::CoTaskMemFree(roaming);
+    return folder;
+}
+
+std::string RecordedProfileOf(const Outcome& outcome)
+{
+    const auto* path = outcome.descriptor ? outcome.descriptor->Find(Tavenir::Code("LnPp")) : nullptr;
+    return path ? std::filesystem::path(std::get<std::string>(*path).c_str()).filename().string() : "";
+}
+
 class StoredCorrections : public FilterTest {
 protected:
     StoredCorrections()
     {
         mOptions.xmpPacket = MetadataText(24);
-        Install({{.geometry = {.k1 = -0.1}}}, {}, "own.qvp");
+        InstallOwnProfile();
     }
+
+    void InstallOwnProfile() { Install({{.geometry = {.k1 = -0.1}}}, {}, "own.qvp"); }
 
     // The settings popup is the Custom tab's only one.
     static HWND SettingsPopupOf(HWND window) { return VisibleChildrenOf(window, "ComboBox").at(0); }
@@ -97,10 +116,7 @@ TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)
 
 TEST_F(StoredCorrections, ADamagedSettingsFileChangesNothingAndSaysSo)
 {
-    PWSTR roaming = nullptr;
-    ASSERT_EQ(::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &roaming), S_OK);
-    const std::filesystem::path settingsFolder = std::filesystem::path(roaming) / "Corvane/Aplanis/1.0/Settings";
-    ::CoTaskMemFree(roaming);
+    const std::filesystem::path settingsFolder = StorageFolder() / "Settings";
     std::filesystem::create_directories(settingsFolder);
     // The version of a whole body, and then nothing.
     std::ofstream(settingsFolder / "Cut.qvs", std::ios::binary).write("\x16\0\0\0", 4);
@@ -154,6 +170,65 @@ TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
         user.Click(CenterOf(ButtonOf(window, "Cancel")));
         user.WaitUntilGone(window);
     });
+}
+
+TEST_F(StoredCorrections, SettingsSavedWithoutAProfileFindTheOneThatFitsThePicture)
+{
+    const Picture picture = Waves(240, 160);
+    const Picture fresh = Filter(picture).picture;
+    ASSERT_NE(fresh, picture);
+
+    mOptions.xmpPacket.clear();
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        ChooseFromSettingsFlyout(user, window, "Save Settings...");
+        user.AnswerFileDialog("Plain.qvs");
+        user.WaitUntil([&] { return ChosenOf(SettingsPopupOf(window)) == "Plain"; }, "the saved settings");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+
+    mOptions.xmpPacket = MetadataText(24);
+    const Outcome chosen = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        ChooseItem(user, SettingsPopupOf(window), 6);
+        user.WaitUntil([&] { return ChosenOf(SettingsPopupOf(window)) == "Plain"; }, "the chosen settings");
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(RecordedProfileOf(chosen), "own.qvp");
+    EXPECT_EQ(chosen.picture, fresh);
+    std::filesystem::remove(StorageFolder() / "Settings/Plain.qvs");
+}
+
+TEST_F(StoredCorrections, ALensDefaultSetWithoutAProfileFindsOneThatIsThereLater)
+{
+    const Picture picture = Waves(240, 160);
+    const Picture fresh = Filter(picture).picture;
+    ASSERT_NE(fresh, picture);
+
+    std::filesystem::remove_all(PathOf("profiles"));
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        ChooseFromSettingsFlyout(user, window, "Set Lens Default");
+        EXPECT_EQ(ChosenOf(SettingsPopupOf(window)), "Lens Default");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+
+    InstallOwnProfile();
+    const Outcome opened = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        EXPECT_EQ(ChosenOf(SettingsPopupOf(window)), "Lens Default");
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(RecordedProfileOf(opened), "own.qvp");
+    EXPECT_EQ(opened.picture, fresh);
+    std::filesystem::remove(StorageFolder() / "EXIFDataBase/LocalAplanis.qvd");
 }
 
 } // namespace

@@ -334,6 +334,7 @@ TEST_F(PluginDialog, WithoutALensThePopupsOfferAllOfTheMakeAndTheListWaits)
 TEST_F(PluginDialog, SettingsAreSavedChosenLoadedAndDeleted)
 {
     const std::string elsewhere(mProfiles.PathOf("Elsewhere.qvs").GetUtf8Bytes());
+    const std::string bare(mProfiles.PathOf("Bare.qvs").GetUtf8Bytes());
     Run([&](User& user) {
         user.ShowTab("Aplanis/SettingPanel/Case/Custom");
         EXPECT_THAT(user.ItemsOf(Ids::kSettingsPopup),
@@ -380,8 +381,23 @@ TEST_F(PluginDialog, SettingsAreSavedChosenLoadedAndDeleted)
                     ElementsAre("(Lens Default)", "Previous Correction", "Custom", "*Default Correction", "-", "Cut"));
         EXPECT_EQ(user.Settings().rotationAngle, 0);
 
-        // Nothing was accepted before, so there is no profile to look for, and nobody is told that it is missing.
+        // Nothing was accepted before, so the image's own best match is chosen, and nobody is told of a missing file.
         user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kPreviousCorrection);
+        EXPECT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp"));
+        EXPECT_EQ(FileNameOf(user.Settings().profilePath), "own.qvp");
+
+        // Loaded without a profile path, settings leave the list without a selection and look for nothing.
+        user.InDialog([](PDialog& dialog) {
+            dialog.GetSettings().profile = {};
+            dialog.GetSettings().profilePath.clear();
+        });
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Save Settings...");
+        user.driver().AnswerFileDialog(bare);
+        user.driver().Settle();
+        user.ChooseItem(Ids::kSettingsPopup, SettingsItem::kPreviousCorrection);
+        user.ChooseFromFlyout(Ids::kSettingsFlyout, "Load Settings...");
+        user.driver().AnswerFileDialog(bare);
+        user.driver().Settle();
         EXPECT_THAT(user.Rows(), ElementsAre("own.qvp", "sister.qvp"));
         EXPECT_EQ(user.Settings().profilePath, "");
         user.Close(Ids::kCancelButton);

@@ -79,6 +79,17 @@ TEST(Scripting, WhatIsUnknownOrUnreadableChangesNothing)
     EXPECT_EQ(after.gridColor.argb, 0xAA2C2200);
 }
 
+TEST(Scripting, ARunWithoutAProfileIsPlayedBackWithoutOne)
+{
+    const Descriptor recorded = Record({});
+    ASSERT_NE(recorded.Find(Code("LnPr")), nullptr);
+    PCorrectionSettings before;
+    before.profile = RecordAt({24, 4, 3}, 0.1f);
+    const PCorrectionSettings played = Play(recorded, before);
+    EXPECT_TRUE(played.profile.IsSameProfile({}));
+    EXPECT_EQ(Record(played), recorded);
+}
+
 TEST(Scripting, APathIsRecordedWithOneNulAndPlayedWithout)
 {
     PCorrectionSettings settings;

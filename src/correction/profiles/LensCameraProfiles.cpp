@@ -33,6 +33,14 @@ TCameraProfile RecordAt(const Shot& shot, const TCameraProfile& sibling)
     return record;
 }
 
+// The writer gives "no profile" a record of its own, which reads back with neutral models. Taken for a profile, it
+// would keep a played-back action, a settings file or a lens default from looking for the one that fits the image.
+bool StandsForNoProfile(const TCameraProfile& record)
+{
+    return record.GetMake().empty() && record.GetModel().empty() && record.GetLens().empty() &&
+           !record.HasGeometricCorrection() && !record.HasVignetteModel();
+}
+
 } // namespace
 
 void TLensCameraProfiles::Clear()
@@ -167,7 +175,8 @@ std::optional<TCameraProfile> ReadChosenProfile(std::string_view document)
     TLensCameraProfiles profiles;
     if (!profiles.ReadXmp(document))
         return std::nullopt;
-    return profiles.GetProfiles().front();
+    const TCameraProfile& record = profiles.GetProfiles().front();
+    return StandsForNoProfile(record) ? TCameraProfile() : record;
 }
 
 std::string WriteChosenProfile(const TCameraProfile& record)

@@ -56,7 +56,8 @@ private:
 };
 
 // For the documents in settings, lens defaults and recorded actions, which hold the one chosen record. The first
-// gives nothing for a text that is no lens profile; the second raises CError for a record that cannot be written.
+// gives nothing for a text that is no lens profile, and the empty record again for what the second wrote of it; the
+// second raises CError for a record that cannot be written.
 std::optional<TCameraProfile> ReadChosenProfile(std::string_view document);
 std::string WriteChosenProfile(const TCameraProfile& record);
 

@@ -97,16 +97,12 @@ void PProfileChooser::ListCameraMakes()
 
 InitialChoice PProfileChooser::ChooseInitialProfile(std::string path)
 {
-    if (path.empty()) {
-        mSelection.reset();
-        return InitialChoice::kSkipped;
-    }
     if (!mHost.IsAvailable())
         return InitialChoice::kSuiteMissing;
     if (!HasChosenProfile() && !ApplyProfile(path, ProfileOrigin::kLocal)) {
         ForgetEntries();
         SearchProfiles(SearchScope::kLocal);
-        return InitialChoice::kFileMissing;
+        return path.empty() ? InitialChoice::kBestMatch : InitialChoice::kFileMissing;
     }
 
     FitSearchOptionsToChosenProfile();

@@ -17,7 +17,7 @@ enum class ProfileOrigin { kLocal, kOnline };
 
 enum class InitialChoice {
     kListed,      // The list shows the profiles of the chosen profile's camera and lens.
-    kSkipped,     // There is no path; no row is selected.
+    kBestMatch,   // There was neither a profile nor a path, so the image's own best match was chosen.
     kFileMissing, // The image's own best match was chosen instead. The user is to be told.
     kUnknownLens, // The host has no profile of that camera and lens. The caller is to reset, and call StartOver.
     kSuiteMissing,
@@ -45,7 +45,7 @@ public:
 
     // Asks the host for its camera makes, and leaves all three choices at their prompts.
     void ListCameraMakes();
-    // For settings that come with a profile of their own, or the path of one.
+    // For settings that come with a profile of their own, or the path of one. Without either, it searches.
     InitialChoice ChooseInitialProfile(std::string path);
     // Lists the profiles for the image's make and lens, and applies the best. Without a make, nothing changes. When
     // the service fails, the local ones are listed all the same.
@@ -63,6 +63,8 @@ public:
 
     // Applies the row's profile, unless the row is selected already. False when it could not be loaded.
     bool SelectRow(size_t row);
+    // Keeps the settings' profile.
+    void ClearSelection() { mSelection.reset(); }
     // False leaves the settings without a profile, which is also what an empty name asks for.
     bool ApplyProfile(std::string name, ProfileOrigin origin);
     // Turns the selected online entry into a local one. False leaves it as it was.

@@ -32,9 +32,11 @@ public:
     void FillCameraMakePopup();
     // Among the local profiles.
     void SearchProfiles();
-    // For settings that name a profile. When its file is gone, the user is told; when the host knows nothing of its
-    // lens, the dialog is reset.
+    // For settings that carry or name a profile, or else the best match for the image. When a named file is gone, the
+    // user is told; when the host knows nothing of the profile's lens, the dialog is reset.
     void ChooseInitialProfile();
+    // For settings loaded without a profile path, whose profile stays as it is.
+    void ClearSelection() { mChooser.ClearSelection(); }
     // Forgets all that was found and chosen, and searches from the image again.
     void StartOver();
     void HideSearchResult() { mResultLine.Hide(); }

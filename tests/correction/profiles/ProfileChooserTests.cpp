@@ -203,7 +203,7 @@ TEST_F(ProfileChooser, StartsFromTheProfileThatTheSettingsName)
         std::string applied;
         bool matchSensorSize = true, preferRaw = false;
     } cases[] = {
-        {"", InitialChoice::kSkipped, {}, ""},
+        {"", InitialChoice::kBestMatch, {"own.qvp", "a-sister.qvp"}, "own.qvp"},
         {PathOf("tele.qvp"), InitialChoice::kListed, {"tele.qvp"}, "tele.qvp"},
         {PathOf("small.qvp"), InitialChoice::kListed, {"small.qvp"}, "small.qvp", false},
         {PathOf("raw.qvp"), InitialChoice::kListed, {"raw.qvp"}, "raw.qvp", true, true},

@@ -92,11 +92,25 @@ TEST(ProfileFormat, KeepsAFisheyeWithItsRadialFringes)
     EXPECT_EQ(read.CameraPrettyName, "C1");
 }
 
-TEST(ProfileFormat, ReadsAnEmptyRecordBackAsAnIdentity)
+TEST(ProfileFormat, ReadsTheEmptyRecordBackAsNoProfileAndANamedIdentityAsItself)
 {
-    const TCameraProfile read = ReadChosenProfile(WriteChosenProfile({})).value();
-    EXPECT_TRUE(read.IsValid());
-    EXPECT_FALSE(read.IsUsable() || read.HasGeometricCorrection() || read.HasVignetteModel());
+    EXPECT_TRUE(ReadChosenProfile(WriteChosenProfile({})).value().IsSameProfile({}));
+
+    const struct {
+        std::string TExifPart::*name;
+        float k1;
+    } kept[] = {{&TExifPart::Make, 0}, {&TExifPart::Model, 0}, {&TExifPart::Lens, 0}, {nullptr, -0.1f}};
+    for (const auto& c : kept) {
+        TCameraProfile written;
+        if (c.name)
+            written.*c.name = "Named";
+        if (c.k1 != 0)
+            written.geometricModel = ModelWith(c.k1);
+        const TCameraProfile read = ReadChosenProfile(WriteChosenProfile(written)).value();
+        EXPECT_FALSE(read.IsSameProfile({})) << c.k1;
+        EXPECT_TRUE(read.IsValid());
+        EXPECT_EQ(read.Make + read.Model + read.Lens, c.name ? "Named" : "");
+    }
 }
 
 TEST(ProfileFormat, TakesAVignetteOnlyFromVersionTwo)

@@ -106,6 +106,14 @@ TEST_F(LensDefaults, GiveAnotherShotOnlyTheirProfileFileAndSwitches)
     EXPECT_EQ(run.settings.rotationAngle, 2);
 }
 
+TEST_F(LensDefaults, StoredWithoutAProfileGiveNone)
+{
+    Store(wide, 5);
+    run.settings.profile = RecordAt({24, 4, 3}, -0.1f);
+    ASSERT_TRUE(dataBase.FindForCamera(wide, Lookup::kApplyClosest));
+    EXPECT_TRUE(run.settings.profile.IsSameProfile({}));
+}
+
 TEST_F(LensDefaults, AreDeletedForEveryShotOfJustTheOneLens)
 {
     TExifPart otherLens = wide;

@@ -92,6 +92,11 @@ TEST_F(SettingsFile, LoadsWhatWasSavedAndKeepsWhatIsNotStored)
     EXPECT_EQ(loaded.focusDistance, 2);
 }
 
+TEST_F(SettingsFile, LoadsSettingsSavedWithoutAProfileWithoutOne)
+{
+    EXPECT_TRUE(Loaded(Saved({}), EverythingChanged()).profile.IsSameProfile({}));
+}
+
 TEST_F(SettingsFile, LoadsTheLegacyBodyOverDefaults)
 {
     const std::string bytes =
