@@ -143,11 +143,13 @@ void PProfileChooser::FitSearchOptionsToChosenProfile()
 
 SearchStatus PProfileChooser::SearchProfiles(SearchScope scope)
 {
-    if (!mHost.IsAvailable())
+    const bool isOnline = scope == SearchScope::kLocalAndOnline;
+    // The service needs nothing of the host but its memory, so a host without local profiles still gets online ones.
+    if (isOnline ? !mHost.HasBasicSuite() : !mHost.IsAvailable())
         return SearchStatus::kSuiteMissing;
     if (!PMetaData::GetInstance().HasMake())
         return SearchStatus::kDone;
-    if (scope == SearchScope::kLocalAndOnline)
+    if (isOnline)
         Settings().matchSensorSize = true;
 
     ProfileQuery query = QueryFor(Image().GetMake());
@@ -160,7 +162,7 @@ SearchStatus PProfileChooser::SearchProfiles(SearchScope scope)
         status != SearchStatus::kDone)
         return status;
 
-    const SearchStatus status = scope == SearchScope::kLocalAndOnline ? AddOnlineEntries(query) : SearchStatus::kDone;
+    const SearchStatus status = isOnline ? AddOnlineEntries(query) : SearchStatus::kDone;
     OrderForImage();
     ApplyRow(0);
     return status;

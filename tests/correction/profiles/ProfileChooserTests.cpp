@@ -75,7 +75,8 @@ protected:
                       StandIn::RunOptions{.profileFolders = {mFolder.PathOf("").ToStdWString()}, .fault = fault});
         const void* suite = nullptr;
         Basic()->acquireSuite(Tavenir::LensProfileSuite::kName, Tavenir::LensProfileSuite::kVersion, &suite);
-        mChooser.emplace(mRun, PHostProfiles(Basic(), static_cast<const Tavenir::LensProfileSuite*>(suite)), &mService);
+        mSuite = static_cast<const Tavenir::LensProfileSuite*>(suite);
+        mChooser.emplace(mRun, PHostProfiles(Basic(), mSuite), &mService);
     }
 
     void Disconnect()
@@ -111,6 +112,7 @@ protected:
     Testing::MemoryRun mRun;
     Service mService;
     std::optional<StandIn::Host> mHost;
+    const Tavenir::LensProfileSuite* mSuite = nullptr;
     std::optional<PProfileChooser> mChooser;
 };
 
@@ -257,6 +259,34 @@ TEST_F(ProfileChooser, AnOnlineProfileThatCannotBeSavedOrLoadedStaysOnline)
     mService.names.clear();
     EXPECT_EQ(mChooser->SearchProfiles(SearchScope::kLocalAndOnline), SearchStatus::kTimedOut);
     EXPECT_THAT(Rows(), ElementsAre("own.qvp", "a-sister.qvp"));
+}
+
+TEST_F(ProfileChooser, SearchesOnlineWithTheBasicSuiteAlone)
+{
+    using enum SearchScope;
+    mService.names = {"shared-zoom"};
+    const struct {
+        bool hasBasicSuite, hasLensProfileSuite;
+        SearchScope scope;
+        SearchStatus status;
+        Names rows;
+    } cases[] = {
+        {true, false, kLocalAndOnline, SearchStatus::kDone, {"shared-zoom"}},
+        {true, false, kLocal, SearchStatus::kSuiteMissing, {}},
+        {false, true, kLocalAndOnline, SearchStatus::kSuiteMissing, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        mRun.settings = {};
+        PProfileChooser chooser(mRun, {c.hasBasicSuite ? Basic() : nullptr, c.hasLensProfileSuite ? mSuite : nullptr},
+                                &mService);
+        EXPECT_EQ(chooser.SearchProfiles(c.scope), c.status);
+        Names rows;
+        for (const TLensRepresent& entry : chooser.GetEntries())
+            rows.push_back(entry.GetName());
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(Applied(), c.rows.empty() ? "" : c.rows.front());
+    }
 }
 
 TEST_F(ProfileChooser, SaysWhenTheHostHasNoSuiteOrNoRoom)
