@@ -25,6 +25,7 @@
 #include "support/driver/Screenshot.h"
 #include "support/online/ProfileService.h"
 #include "support/online/WebClientScope.h"
+#include "tavenir/LensProfileSuite.h"
 #include "views/desktop/WindowSystem.h"
 
 namespace {
@@ -653,6 +654,29 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
          .texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}}});
     EXPECT_THAT(mUserData.List(kept), ElementsAre("Downloaded"));
     EXPECT_THAT(mUserData.List(kept + "/Downloaded"), ElementsAre("wide.qvp"));
+}
+
+TEST_F(PluginDialog, SearchOnlineNeedsNoLensProfileSuite)
+{
+    LoopbackServer server(ProfileService{
+        .keys = {{"X::Other::Wide zoom::::::1::1::::::::2::", "Corvane::M::20-60mm::wide"}},
+        .assets = {{"wide", ProfileText({{.geometry = {-0.2}}})}},
+    });
+    const WebClientScope client(server);
+    Run(
+        [&](User& user) {
+            EXPECT_THAT(user.Rows(), IsEmpty());
+            user.Click(Ids::kSearchButton);
+            user.driver().Settle();
+            EXPECT_EQ(user.With<CStaticText>(Ids::kSearchResultLabel,
+                                             [](CStaticText& label) { return label.GetText().GetUtf8Bytes(); }),
+                      "1 online profile found");
+            EXPECT_THAT(user.Rows(), ElementsAre("*wide"));
+            EXPECT_EQ(user.Settings().profilePath, "wide");
+            user.Close(Ids::kCancelButton);
+        },
+        {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}},
+         .withheldSuites = {Tavenir::LensProfileSuite::kName}});
 }
 
 // The messages are sent as a dragged slider or a chosen item sends them, one for every step.
