@@ -16,6 +16,7 @@
 #include "host/Plugin.h"
 #include "host/UserDataPlugin.h"
 #include "panes/tabs/TabbedPane.h"
+#include "runtime/errors/SystemError.h"
 #include "support/AlertRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLenses.h"
@@ -645,7 +646,8 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
             user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
             const Alert alert = user.driver().AnswerAlert();
             EXPECT_EQ(alert.title, "Error");
-            EXPECT_THAT(alert.text, testing::HasSubstr("The lens profile could not be saved."));
+            const std::string invalidName(CSystemError(ERROR_INVALID_NAME).GetErrorText().GetUtf8Bytes());
+            EXPECT_THAT(alert.text, testing::EndsWith(invalidName));
             user.driver().Settle();
             EXPECT_THAT(user.Rows(), ElementsAre("wide.qvp", "own.qvp", "sister.qvp", "*..\\x", "fish", "tilt"));
             user.Close(Ids::kCancelButton);

@@ -396,14 +396,11 @@ bool PProfileChooser::SaveOnlineProfileLocally()
     const TLensRepresent* selected = GetSelectedEntry();
     if (!selected || selected->IsLocal() || selected->GetName() != Settings().profilePath)
         return false;
-    const std::optional<std::string> path =
-        SaveDownloadedProfile(mRun, CString::FromUtf8(selected->GetName()), mLoaded);
-    if (!path)
-        return false;
+    std::string path = SaveDownloadedProfile(mRun, CString::FromUtf8(selected->GetName()), mLoaded);
 
     TLensRepresent& entry = mEntries[*mSelection];
     entry.SetLocal(true);
-    entry.SetName(*path);
+    entry.SetName(std::move(path));
     entry.SetRating(0);
     ApplySelection();
     return true;

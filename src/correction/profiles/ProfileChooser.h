@@ -65,7 +65,8 @@ public:
     bool SelectRow(size_t row);
     // False leaves the settings without a profile, which is also what an empty name asks for.
     bool ApplyProfile(std::string name, ProfileOrigin origin);
-    // Turns the selected online entry into a local one. False leaves it as it was.
+    // Turns the selected online entry, once applied, into a local one; false when there is none. A file that cannot be
+    // written raises its error, and leaves the entry as it was.
     [[nodiscard]] bool SaveOnlineProfileLocally();
 
 private:

@@ -1,6 +1,7 @@
 #include "correction/profiles/ProfileChooser.h"
 
 #include "standin/Host.h"
+#include "support/ErrorMatchers.h"
 #include "support/MemoryRun.h"
 #include "support/TestLenses.h"
 
@@ -247,7 +248,7 @@ TEST_F(ProfileChooser, AnOnlineProfileThatCannotBeSavedOrLoadedStaysOnline)
     mService.names = {"..\\x"};
     mChooser->SearchProfiles(SearchScope::kLocalAndOnline);
     ASSERT_TRUE(mChooser->SelectRow(2));
-    EXPECT_FALSE(mChooser->SaveOnlineProfileLocally());
+    EXPECT_THAT([&] { (void)mChooser->SaveOnlineProfileLocally(); }, Testing::RaisesSystemError(ERROR_INVALID_NAME));
     EXPECT_EQ(mChooser->CountOnlineEntries(), 1u);
     EXPECT_TRUE(mRun.settings.profile.IsValid());
 
