@@ -16,6 +16,7 @@
 #include "host/Plugin.h"
 #include "host/UserDataPlugin.h"
 #include "panes/tabs/TabbedPane.h"
+#include "runtime/errors/SystemError.h"
 #include "support/AlertRecorder.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLenses.h"
@@ -25,6 +26,7 @@
 #include "support/driver/Screenshot.h"
 #include "support/online/ProfileService.h"
 #include "support/online/WebClientScope.h"
+#include "tavenir/LensProfileSuite.h"
 #include "views/desktop/WindowSystem.h"
 
 namespace {
@@ -660,7 +662,8 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
             user.ChooseFromFlyout(Ids::kProfileFlyout, "Save Online Profile Locally");
             const Alert alert = user.driver().AnswerAlert();
             EXPECT_EQ(alert.title, "Error");
-            EXPECT_THAT(alert.text, testing::HasSubstr("The lens profile could not be saved."));
+            const std::string invalidName(CSystemError(ERROR_INVALID_NAME).GetErrorText().GetUtf8Bytes());
+            EXPECT_THAT(alert.text, testing::EndsWith(invalidName));
             user.driver().Settle();
             EXPECT_THAT(user.Rows(), ElementsAre("wide.qvp", "own.qvp", "sister.qvp", "*..\\x", "fish", "tilt"));
             user.Close(Ids::kCancelButton);
@@ -669,6 +672,29 @@ TEST_F(PluginDialog, SearchOnlineSaysWhatItFoundAndAnOnlineProfileCanBeKept)
          .texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}}});
     EXPECT_THAT(mUserData.List(kept), ElementsAre("Downloaded"));
     EXPECT_THAT(mUserData.List(kept + "/Downloaded"), ElementsAre("wide.qvp"));
+}
+
+TEST_F(PluginDialog, SearchOnlineNeedsNoLensProfileSuite)
+{
+    LoopbackServer server(ProfileService{
+        .keys = {{"X::Other::Wide zoom::::::1::1::::::::2::", "Corvane::M::20-60mm::wide"}},
+        .assets = {{"wide", ProfileText({{.geometry = {-0.2}}})}},
+    });
+    const WebClientScope client(server);
+    Run(
+        [&](User& user) {
+            EXPECT_THAT(user.Rows(), IsEmpty());
+            user.Click(Ids::kSearchButton);
+            user.driver().Settle();
+            EXPECT_EQ(user.With<CStaticText>(Ids::kSearchResultLabel,
+                                             [](CStaticText& label) { return label.GetText().GetUtf8Bytes(); }),
+                      "1 online profile found");
+            EXPECT_THAT(user.Rows(), ElementsAre("*wide"));
+            EXPECT_EQ(user.Settings().profilePath, "wide");
+            user.Close(Ids::kCancelButton);
+        },
+        {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}},
+         .withheldSuites = {Tavenir::LensProfileSuite::kName}});
 }
 
 // The messages are sent as a dragged slider or a chosen item sends them, one for every step.

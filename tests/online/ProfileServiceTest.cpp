@@ -1,5 +1,7 @@
 #include "online/ProfileSearch.h"
 
+#include "online/client/HttpRequest.h"
+
 #include "support/Damage.h"
 #include "support/FrameworkScope.h"
 #include "support/TestLenses.h"
@@ -183,6 +185,23 @@ TEST_F(OnlineProfiles, ASilentServerTimesOut)
 {
     mServer.StaySilent();
     EXPECT_EQ(Search().status, SearchStatus::kTimedOut);
+}
+
+TEST_F(OnlineProfiles, AnAnswerBeyondTheLargestFailsAsASilentServerDoes)
+{
+    const ProfileService service{.keys = {Key("wide")},
+                                 .assets = {{"wide", ProfileText({{.geometry = {.k1 = -0.1}}})}}};
+    // Blanks after the document change nothing that it says.
+    mServer.SetHandler([&](const ReceivedRequest& request) {
+        Reply reply = service(request);
+        if (!request.target.starts_with("/v1.0/profiles.xml"))
+            reply.body.append(tvclientlib::kLargestAnswer, ' ');
+        return reply;
+    });
+    EXPECT_EQ(Search().status, SearchStatus::kTimedOut);
+    TLensCameraProfiles profiles;
+    EXPECT_FALSE(DownloadOnlineProfile("wide", profiles));
+    EXPECT_THAT(mServer.RequestLines(), testing::Contains(testing::EndsWith("/assets/wide")));
 }
 
 TEST_F(OnlineProfiles, NoFailedAllocationLeaksABlockOrPassesForSuccess)

@@ -61,7 +61,7 @@ std::vector<std::string> PHostProfiles::ListCameraMakes(const std::string& make,
 ProfileResults PHostProfiles::Search(const ProfileQuery& query) const
 {
     return SearchWith(query, [this](const BasicSuite&, ProfileSearchRecord& record) {
-        if (mSuite->search)
+        if (mSuite && mSuite->search)
             mSuite->search(&record);
         return SearchStatus::kDone;
     });
@@ -69,7 +69,7 @@ ProfileResults PHostProfiles::Search(const ProfileQuery& query) const
 
 ProfileResults PHostProfiles::SearchWith(const ProfileQuery& query, const Searcher& searcher) const
 {
-    if (!IsAvailable())
+    if (!mBasic)
         return {SearchStatus::kSuiteMissing};
 
     ProfileSearchRecord record{};

@@ -40,13 +40,15 @@ public:
     // Appends results, in the host's blocks, to a record that has none yet.
     using Searcher = std::function<SearchStatus(const Tavenir::BasicSuite&, Tavenir::ProfileSearchRecord&)>;
 
-    // Unless both suites are there, nothing is found and nothing happens.
+    // Unless both suites are there, the host finds nothing and nothing happens. The basic suite alone is enough for a
+    // record that somebody else answers.
     PHostProfiles(const Tavenir::BasicSuite* basic, const Tavenir::LensProfileSuite* suite)
         : mBasic(basic), mSuite(suite)
     {
     }
 
     bool IsAvailable() const { return mBasic && mSuite; }
+    bool HasBasicSuite() const { return mBasic != nullptr; }
 
     // In the host's order. A crop factor of 0 stands for every size of sensor.
     std::vector<std::string> ListCameraMakes(const std::string& make, const std::string& model,

@@ -139,11 +139,13 @@ void PProfileChooser::FitSearchOptionsToChosenProfile()
 
 SearchStatus PProfileChooser::SearchProfiles(SearchScope scope)
 {
-    if (!mHost.IsAvailable())
+    const bool isOnline = scope == SearchScope::kLocalAndOnline;
+    // The service needs nothing of the host but its memory, so a host without local profiles still gets online ones.
+    if (isOnline ? !mHost.HasBasicSuite() : !mHost.IsAvailable())
         return SearchStatus::kSuiteMissing;
     if (!PMetaData::GetInstance().HasMake())
         return SearchStatus::kDone;
-    if (scope == SearchScope::kLocalAndOnline)
+    if (isOnline)
         Settings().matchSensorSize = true;
 
     ProfileQuery query = QueryFor(Image().GetMake());
@@ -156,7 +158,7 @@ SearchStatus PProfileChooser::SearchProfiles(SearchScope scope)
         status != SearchStatus::kDone)
         return status;
 
-    const SearchStatus status = scope == SearchScope::kLocalAndOnline ? AddOnlineEntries(query) : SearchStatus::kDone;
+    const SearchStatus status = isOnline ? AddOnlineEntries(query) : SearchStatus::kDone;
     OrderForImage();
     ApplyRow(0);
     return status;
@@ -390,14 +392,11 @@ bool PProfileChooser::SaveOnlineProfileLocally()
     const TLensRepresent* selected = GetSelectedEntry();
     if (!selected || selected->IsLocal() || selected->GetName() != Settings().profilePath)
         return false;
-    const std::optional<std::string> path =
-        SaveDownloadedProfile(mRun, CString::FromUtf8(selected->GetName()), mLoaded);
-    if (!path)
-        return false;
+    std::string path = SaveDownloadedProfile(mRun, CString::FromUtf8(selected->GetName()), mLoaded);
 
     TLensRepresent& entry = mEntries[*mSelection];
     entry.SetLocal(true);
-    entry.SetName(*path);
+    entry.SetName(std::move(path));
     entry.SetRating(0);
     ApplySelection();
     return true;

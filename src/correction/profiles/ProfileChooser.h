@@ -67,7 +67,8 @@ public:
     void ClearSelection() { mSelection.reset(); }
     // False leaves the settings without a profile, which is also what an empty name asks for.
     bool ApplyProfile(std::string name, ProfileOrigin origin);
-    // Turns the selected online entry into a local one. False leaves it as it was.
+    // Turns the selected online entry, once applied, into a local one; false when there is none. A file that cannot be
+    // written raises its error, and leaves the entry as it was.
     [[nodiscard]] bool SaveOnlineProfileLocally();
 
 private:

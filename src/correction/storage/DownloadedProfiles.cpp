@@ -1,6 +1,7 @@
 #include "correction/storage/DownloadedProfiles.h"
 
 #include "correction/CorrectionRun.h"
+#include "runtime/errors/SystemError.h"
 #include "runtime/io/WholeFile.h"
 
 using namespace Orvalo;
@@ -34,21 +35,14 @@ bool IsPlainFileName(const CString& name)
 
 } // namespace
 
-std::optional<std::string> SaveDownloadedProfile(const PCorrectionRun& run, const CString& name,
-                                                 const TLensCameraProfiles& profiles)
+std::string SaveDownloadedProfile(const PCorrectionRun& run, const CString& name, const TLensCameraProfiles& profiles)
 {
-    try {
-        if (!IsPlainFileName(name))
-            return std::nullopt;
-
-        const CDirectory folder = CDirectory::ConstructChild(
-            run.GetLensProfileFolder(), "$$$/private/DataBase/AplanisInstalled=Downloaded", IfMissing::kCreate);
-        const CFile file(folder, EntryName::Literal(name + ".qvp"));
-        ReplaceFileContents(file, profiles.ToXmp());
-        return std::string(file.GetPath().GetUtf8Bytes());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    CSystemError::ThrowIfFailedWithCode(IsPlainFileName(name), CSystemError::kInvalidName);
+    const CDirectory folder = CDirectory::ConstructChild(
+        run.GetLensProfileFolder(), "$$$/private/DataBase/AplanisInstalled=Downloaded", IfMissing::kCreate);
+    const CFile file(folder, EntryName::Literal(name + ".qvp"));
+    ReplaceFileContents(file, profiles.ToXmp());
+    return std::string(file.GetPath().GetUtf8Bytes());
 }
 
 } // namespace Project

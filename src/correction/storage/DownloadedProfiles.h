@@ -7,9 +7,9 @@ namespace Project {
 
 class PCorrectionRun;
 
-// Writes NAME.qvp into the folder of downloaded profiles, and gives its full path in UTF-8. Gives nothing when that
-// fails, or when the name, which the server chose, is anything but a plain file name.
-std::optional<std::string> SaveDownloadedProfile(const PCorrectionRun& run, const Orvalo::CString& name,
-                                                 const TLensCameraProfiles& profiles);
+// Writes NAME.qvp into the folder of downloaded profiles, and gives its full path in UTF-8. A failure raises the file's
+// own error; a name, which the server chose, that is anything but a plain file name raises the invalid-name error.
+std::string SaveDownloadedProfile(const PCorrectionRun& run, const Orvalo::CString& name,
+                                  const TLensCameraProfiles& profiles);
 
 } // namespace Project

@@ -5,7 +5,6 @@
 #include "dialog/DialogIds.h"
 #include "dialog/profiles/LensProfileList.h"
 #include "dialog/profiles/NamePopup.h"
-#include "runtime/errors/Exception.h"
 #include "runtime/io/File.h"
 #include "runtime/messages/CommandMessage.h"
 #include "runtime/messages/MenuMessage.h"
@@ -240,9 +239,8 @@ bool PProfilePanel::CanSaveOnlineProfile() const
 
 void PProfilePanel::SaveOnlineProfileLocally()
 {
-    if (!mChooser.SaveOnlineProfileLocally())
-        throw CError("$$$/Aplanis/Dialog/ProfileNotSaved=The lens profile could not be saved.");
-    mDialog.ShowChangedSettings();
+    if (mChooser.SaveOnlineProfileLocally())
+        mDialog.ShowChangedSettings();
 }
 
 bool PProfilePanel::CanShowInExplorer() const

@@ -145,8 +145,12 @@ private:
             mFullySetUp = false;
     }
 
+    // Taking fewer bytes than offered stops the transfer.
     size_t Write(std::string_view bytes)
     {
+        if (bytes.size() > kLargestAnswer - mReceived)
+            return 0;
+        mReceived += bytes.size();
         if (!mOutput)
             return mRequest.OnData(bytes);
         return mOutput->write(bytes.data(), std::ssize(bytes)) ? bytes.size() : 0;
@@ -177,6 +181,7 @@ private:
     curl_slist* mHeaders = nullptr;
     std::ostream* mOutput = nullptr;
     std::istream* mInput = nullptr;
+    size_t mReceived = 0;
     char mErrorText[CURL_ERROR_SIZE] = {};
     bool mFullySetUp = true;
 };

@@ -13,8 +13,13 @@
 
 namespace tvclientlib {
 
-// What every request answers that got no complete answer: no connection, a time-out, an untrusted certificate.
+// What every request answers that got no complete answer: no connection, a time-out, an untrusted certificate, or
+// an answer beyond the largest.
 constexpr int32_t kFailedTransferStatus = 400;
+
+// A lens profile takes some KiB, and a key listing a few hundred bytes for each profile that it names. Without a bound
+// a server could have us gather gigabytes before the time-out; beyond this, a transfer ends as failed.
+constexpr size_t kLargestAnswer = size_t{16} << 20;
 
 constexpr bool IsSuccessStatus(int32_t status)
 {

@@ -3,6 +3,7 @@
 #include <expat.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace tvclientlib {
@@ -25,7 +26,8 @@ class XmlTreeBuilder {
 public:
     XmlNode Parse(std::string_view text)
     {
-        if (!mParser)
+        // Expat counts a buffer's bytes in an int, so a longer text is one that cannot be read.
+        if (!mParser || text.size() > size_t{std::numeric_limits<int>::max()})
             return {};
         XML_SetUserData(mParser.get(), this);
         XML_SetElementHandler(mParser.get(), Call<&XmlTreeBuilder::Open>, Call<&XmlTreeBuilder::Close>);

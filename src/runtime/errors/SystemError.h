@@ -8,6 +8,7 @@ namespace Orvalo {
 class CSystemError : public CException {
 public:
     static constexpr uint32_t kOutOfMemory = 14;
+    static constexpr uint32_t kInvalidName = 123;
 
     explicit CSystemError(uint32_t code) : mCode(code) {}
 

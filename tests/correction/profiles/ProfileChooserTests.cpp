@@ -1,6 +1,7 @@
 #include "correction/profiles/ProfileChooser.h"
 
 #include "standin/Host.h"
+#include "support/ErrorMatchers.h"
 #include "support/MemoryRun.h"
 #include "support/TestLenses.h"
 
@@ -75,7 +76,8 @@ protected:
                       StandIn::RunOptions{.profileFolders = {mFolder.PathOf("").ToStdWString()}, .fault = fault});
         const void* suite = nullptr;
         Basic()->acquireSuite(Tavenir::LensProfileSuite::kName, Tavenir::LensProfileSuite::kVersion, &suite);
-        mChooser.emplace(mRun, PHostProfiles(Basic(), static_cast<const Tavenir::LensProfileSuite*>(suite)), &mService);
+        mSuite = static_cast<const Tavenir::LensProfileSuite*>(suite);
+        mChooser.emplace(mRun, PHostProfiles(Basic(), mSuite), &mService);
     }
 
     void Disconnect()
@@ -111,6 +113,7 @@ protected:
     Testing::MemoryRun mRun;
     Service mService;
     std::optional<StandIn::Host> mHost;
+    const Tavenir::LensProfileSuite* mSuite = nullptr;
     std::optional<PProfileChooser> mChooser;
 };
 
@@ -245,7 +248,7 @@ TEST_F(ProfileChooser, AnOnlineProfileThatCannotBeSavedOrLoadedStaysOnline)
     mService.names = {"..\\x"};
     mChooser->SearchProfiles(SearchScope::kLocalAndOnline);
     ASSERT_TRUE(mChooser->SelectRow(2));
-    EXPECT_FALSE(mChooser->SaveOnlineProfileLocally());
+    EXPECT_THAT([&] { (void)mChooser->SaveOnlineProfileLocally(); }, Testing::RaisesSystemError(ERROR_INVALID_NAME));
     EXPECT_EQ(mChooser->CountOnlineEntries(), 1u);
     EXPECT_TRUE(mRun.settings.profile.IsValid());
 
@@ -257,6 +260,34 @@ TEST_F(ProfileChooser, AnOnlineProfileThatCannotBeSavedOrLoadedStaysOnline)
     mService.names.clear();
     EXPECT_EQ(mChooser->SearchProfiles(SearchScope::kLocalAndOnline), SearchStatus::kTimedOut);
     EXPECT_THAT(Rows(), ElementsAre("own.qvp", "a-sister.qvp"));
+}
+
+TEST_F(ProfileChooser, SearchesOnlineWithTheBasicSuiteAlone)
+{
+    using enum SearchScope;
+    mService.names = {"shared-zoom"};
+    const struct {
+        bool hasBasicSuite, hasLensProfileSuite;
+        SearchScope scope;
+        SearchStatus status;
+        Names rows;
+    } cases[] = {
+        {true, false, kLocalAndOnline, SearchStatus::kDone, {"shared-zoom"}},
+        {true, false, kLocal, SearchStatus::kSuiteMissing, {}},
+        {false, true, kLocalAndOnline, SearchStatus::kSuiteMissing, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        mRun.settings = {};
+        PProfileChooser chooser(mRun, {c.hasBasicSuite ? Basic() : nullptr, c.hasLensProfileSuite ? mSuite : nullptr},
+                                &mService);
+        EXPECT_EQ(chooser.SearchProfiles(c.scope), c.status);
+        Names rows;
+        for (const TLensRepresent& entry : chooser.GetEntries())
+            rows.push_back(entry.GetName());
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(Applied(), c.rows.empty() ? "" : c.rows.front());
+    }
 }
 
 TEST_F(ProfileChooser, SaysWhenTheHostHasNoSuiteOrNoRoom)

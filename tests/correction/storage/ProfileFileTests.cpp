@@ -1,5 +1,6 @@
 #include "correction/storage/DownloadedProfiles.h"
 
+#include "support/ErrorMatchers.h"
 #include "support/FrameworkScope.h"
 #include "support/LensFixtures.h"
 #include "support/MemoryRun.h"
@@ -46,11 +47,12 @@ TEST_F(ProfileFiles, AreReplacedWholeOrNotAtAll)
 
 TEST_F(ProfileFiles, AreDownloadedUnderTheirOwnName)
 {
-    EXPECT_FALSE(SaveDownloadedProfile(run, "Zoom", profiles)) << "the maker's folder is not there yet";
+    EXPECT_THAT([&] { SaveDownloadedProfile(run, "Zoom", profiles); }, RaisesSystemError(ERROR_DIRECTORY))
+        << "the maker's folder is not there yet";
     run.GetSettingsFolder();
 
     for (const CString name : {L"Zoom 24-105 f4.0 \u00E9", L"Console", L"$$$Zoom=x", L"Console"}) {
-        const CString path = CString::FromUtf8(SaveDownloadedProfile(run, name, profiles).value());
+        const CString path = CString::FromUtf8(SaveDownloadedProfile(run, name, profiles));
         EXPECT_EQ(path, run.userData.PathOf(kDownloaded + ("/" + name) + ".qvp"));
         EXPECT_TRUE(loaded.LoadFile(path));
         EXPECT_EQ(loaded.GetProfiles().size(), 2u);
@@ -60,10 +62,11 @@ TEST_F(ProfileFiles, AreDownloadedUnderTheirOwnName)
 TEST_F(ProfileFiles, AreNotDownloadedUnderANameThatLeadsElsewhere)
 {
     run.userData.Write(kDownloaded + CString("/sub/other"), "");
+    const auto saving = [&](const CString& name) { return [&, name] { SaveDownloadedProfile(run, name, profiles); }; };
     for (const char* name :
          {"", "../up", "sub\\down", "C:here", "a:stream", "tab\t", "nul", "Com1.old", "CON .x", "a?"})
-        EXPECT_FALSE(SaveDownloadedProfile(run, name, profiles)) << name;
-    EXPECT_FALSE(SaveDownloadedProfile(run, CString::FromUtf8({"a.exe\0", 6}), profiles));
+        EXPECT_THAT(saving(name), RaisesSystemError(ERROR_INVALID_NAME)) << name;
+    EXPECT_THAT(saving(CString::FromUtf8({"a.exe\0", 6})), RaisesSystemError(ERROR_INVALID_NAME));
     EXPECT_THAT(run.userData.List(kDownloaded), testing::ElementsAre("sub"));
 }
 

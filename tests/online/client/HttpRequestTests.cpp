@@ -51,6 +51,36 @@ TEST_F(HttpRequest, PassesOnTheServersStatusAndEveryByte)
     }
 }
 
+TEST_F(HttpRequest, AnAnswerBeyondTheLargestFailsTheTransferBeforeMoreOfItIsKept)
+{
+    // Counts what it is given, and keeps none of it.
+    struct CountingBuffer : std::streambuf {
+        std::streamsize xsputn(const char*, std::streamsize count) override
+        {
+            taken += static_cast<size_t>(count);
+            return count;
+        }
+        int_type overflow(int_type c) override
+        {
+            ++taken;
+            return traits_type::not_eof(c);
+        }
+        size_t taken = 0;
+    };
+    const struct {
+        size_t size;
+        int32_t status;
+    } cases[] = {{kLargestAnswer, 200}, {kLargestAnswer + 1, 400}, {2 * kLargestAnswer, 400}};
+    for (const auto& c : cases) {
+        mServer.AlwaysReply({.body = std::string(c.size, 'x')});
+        CountingBuffer buffer;
+        std::ostream body(&buffer);
+        EXPECT_EQ(PlainRequest().Execute(&body), c.status) << c.size;
+        EXPECT_LE(buffer.taken, kLargestAnswer) << c.size;
+        EXPECT_EQ(buffer.taken == c.size, IsSuccessStatus(c.status)) << c.size;
+    }
+}
+
 TEST_F(HttpRequest, ABodyThatCannotBeKeptFailsTheTransfer)
 {
     struct ThrowingRequest : PlainRequest {

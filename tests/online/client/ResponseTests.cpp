@@ -44,6 +44,15 @@ TEST(XmlResponse, ADamagedAnswerIsReadAsFarAsItGoes)
                                 });
 }
 
+TEST(XmlResponse, ATextLongerThanExpatCanCountIsUnreadable)
+{
+    // Cut to 32 bits, the length would leave just the sound document at the start. Only the length is looked at, so
+    // nothing needs to lie behind it.
+    const std::string_view start = "<r status='ok'/>";
+    const XmlDocument document(std::string_view(start.data(), (size_t{1} << 32) + start.size()));
+    EXPECT_EQ(document.GetRoot().GetAttribute("status"), "");
+}
+
 TEST(XmlResponse, EndlessNestingIsUnreadableRatherThanFatal)
 {
     std::string opening, closing;
