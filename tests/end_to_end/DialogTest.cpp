@@ -260,6 +260,26 @@ TEST_F(Dialog, CancelWritesNothingAndWithAltResets)
     EXPECT_FALSE(cancelled.descriptor);
 }
 
+TEST_F(Dialog, AHostThatQuitsCancelsTheDialogAndStillGetsItsQuit)
+{
+    std::optional<WPARAM> exitCode;
+    const Outcome quitted = FilterInDialog(
+        Waves(240, 160),
+        [&](Driver& user) {
+            const HWND window = WaitForDialog(user);
+            ::PostThreadMessageW(::GetWindowThreadProcessId(window, nullptr), WM_QUIT, 7, 0);
+            user.WaitUntilGone(window);
+        },
+        [&] {
+            if (MSG quit; ::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+                exitCode = quit.wParam;
+        });
+    EXPECT_EQ(quitted.result, 1);
+    EXPECT_TRUE(quitted.writtenTiles.empty());
+    EXPECT_FALSE(quitted.descriptor);
+    EXPECT_EQ(exitCode, 7u);
+}
+
 TEST_F(Dialog, ZoomsByKeysAndMenusAndShowsTheZoomInItsTitle)
 {
     const Outcome outcome = FilterInDialog(Waves(240, 160), [&](Driver& user) {

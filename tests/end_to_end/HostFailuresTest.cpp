@@ -20,11 +20,12 @@ protected:
         Set({"LnAs=0", "LnRa=4", "LnIs=1,2,3"});
     }
 
-    void ExpectFailure(size_t alerts)
+    // Quietly: a stop needs no words, and a host's own error goes back to it, for it to report.
+    void ExpectFailure(Error result = kFailed)
     {
         const Outcome outcome = Filter(mPicture);
-        EXPECT_EQ(outcome.result, kFailed);
-        EXPECT_THAT(mAlerts, testing::SizeIs(alerts));
+        EXPECT_EQ(outcome.result, result);
+        EXPECT_THAT(mAlerts, testing::IsEmpty());
         EXPECT_FALSE(outcome.descriptor);
     }
 
@@ -43,7 +44,7 @@ protected:
 TEST_F(HostFailures, AnAbortEndsTheRunQuietlyAndTheNextOneWorks)
 {
     mOptions.shouldAbort = [] { return true; };
-    ExpectFailure(0);
+    ExpectFailure();
     mOptions.shouldAbort = nullptr;
     ExpectSuccess(mCorrection);
 }
@@ -52,19 +53,19 @@ TEST_F(HostFailures, AFailedReadOrWriteIsNeverTakenForSuccess)
 {
     const struct {
         Fault fault;
-        size_t alerts;
+        Error result;
     } cases[] = {
-        {{Call::kAdvanceState, 1, kUserCancelled}, 0},
-        {{Call::kAdvanceState, 4, kUserCancelled}, 0}, // the last, in which the host takes the tile
-        {{Call::kAdvanceState, 3, kStopped}, 0},
-        {{Call::kAdvanceState, 1, -36}, 1},
-        {{Call::kAdvanceState, 4, -36}, 1},
-        {{Call::kReadPixels, 2, kUserCancelled}, 0},
+        {{Call::kAdvanceState, 1, kUserCancelled}, kFailed},
+        {{Call::kAdvanceState, 4, kUserCancelled}, kFailed}, // the last, in which the host takes the tile
+        {{Call::kAdvanceState, 3, kStopped}, kFailed},
+        {{Call::kAdvanceState, 1, -108}, -108},
+        {{Call::kAdvanceState, 4, -36}, -36},
+        {{Call::kReadPixels, 2, kUserCancelled}, kFailed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
         mOptions.fault = c.fault;
-        ExpectFailure(c.alerts);
+        ExpectFailure(c.result);
     }
 }
 
@@ -83,7 +84,7 @@ TEST_F(HostFailures, WhicheverCallFailsNothingIsLeakedAndTheNextRunWorks)
 TEST_F(HostFailures, AnAlertSpeaksTheHostsLanguageThroughEitherTextSuite)
 {
     mOptions.texts = {{"$$$/Orvalo/Reporter/Title", "Fehler"}};
-    mOptions.fault = Fault{Call::kAdvanceState, 1, -36};
+    mOptions.fault = Fault{Call::kAllocateBlock, 1};
     for (const char* withheld : {RapidpaneSuite::kName, GlossaSuite::kName}) {
         mOptions.withheldSuites = {withheld};
         Driver().Play([&] { StandIn::Host(mPicture, mOptions).Run(mPlugin->GetEntryPoint()); },

@@ -5,12 +5,18 @@
 #include <gmock/gmock.h>
 
 #include "runtime/errors/SystemError.h"
+#include "runtime/errors/TavenirError.h"
 
 namespace Testing {
 
 inline auto RaisesSystemError(uint32_t code)
 {
     return testing::Throws<Orvalo::CSystemError>(testing::Property(&Orvalo::CSystemError::GetCode, code));
+}
+
+inline auto RaisesHostError(int16_t code)
+{
+    return testing::Throws<Orvalo::CTavenirError>(testing::Property(&Orvalo::CTavenirError::GetCode, code));
 }
 
 inline auto RaisesEndOfData()

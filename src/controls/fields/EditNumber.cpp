@@ -157,7 +157,7 @@ CString CEditNumber::ComposeText() const
 CString CEditNumber::FormatNumber(double value) const
 {
     const int32_t digits = mNumber.decimalDigits;
-    const RealFormat decimals = HasFormat(kNumber_FixedDecimal) ? RealFormat::kFixed : RealFormat::kShortest;
+    const RealFormat decimals = HasFormat(kNumber_FixedDecimal) ? RealFormat::kFixed : RealFormat::kTrimmed;
     const CString text = HasFormat(kNumber_Decimal) ? RealToString(value, digits, decimals)
                                                     : FormatInteger(value, HasFormat(kNumber_PadInteger) ? digits : 0);
     return HasFormat(kNumber_ShowPlus) && value > 0 ? "+" + text : text;

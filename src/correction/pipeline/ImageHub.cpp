@@ -133,7 +133,8 @@ void PImageHub::InvalidateOverlay(Recounting recounting)
 void PImageHub::InvalidateBothResults(InvalidationLevel level, Recounting recounting)
 {
     GetResult().InvalidateAll(level, Recounting::kLater);
-    GetResultForScaled().InvalidateAll(level, Recounting::kLater);
+    if (PResult* resultForScaled = FindResultForScaled())
+        resultForScaled->InvalidateAll(level, Recounting::kLater);
     RecountIfDirty(recounting);
 }
 

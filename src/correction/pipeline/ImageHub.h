@@ -50,6 +50,11 @@ public:
     PResult& GetResultForScaled();
     PResultScaled& GetResultScaled();
     PPreview& GetPreview();
+    // The reduced chain only as far as a reduced preview has made it. A process not yet made has nothing to redo, and
+    // at full size it would take image-sized caches that nobody reads.
+    PSourceScaled* FindSourceScaled() const { return mSourceScaled.get(); }
+    PResult* FindResultForScaled() const { return mResultForScaled.get(); }
+    PResultScaled* FindResultScaled() const { return mResultScaled.get(); }
 
     // The whole image at the size that the pane shows it; empty for no preview.
     void SetPreviewRect(const Orvalo::CRect& rect);

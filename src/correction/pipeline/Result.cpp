@@ -169,7 +169,8 @@ void PResult::InvalidateRect(const CRect& rect, InvalidationLevel level, Recount
         mHub.GetPreview().UpstreamChanged(changed, Change::kResultForScaled);
     } else {
         mHub.GetPreview().UpstreamChanged(changed, Change::kResult);
-        mHub.GetResultScaled().UpstreamChanged(changed, Change::kResult);
+        if (PResultScaled* scaled = mHub.FindResultScaled())
+            scaled->UpstreamChanged(changed, Change::kResult);
     }
     mHub.MarkDirty();
     mHub.RecountIfDirty(recounting);

@@ -91,7 +91,8 @@ Feed PSourceScaled::GetFeed() const
 
 void PSourceScaled::TellDownstream(const CRect& rect) const
 {
-    GetHub().GetResultForScaled().UpstreamChanged(rect, Change::kSourceScaled);
+    if (PResult* result = GetHub().FindResultForScaled())
+        result->UpstreamChanged(rect, Change::kSourceScaled);
     GetHub().GetPreview().UpstreamChanged(rect, Change::kSourceScaled);
 }
 

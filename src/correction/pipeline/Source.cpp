@@ -66,7 +66,8 @@ void PSource::InvalidateRect(const CRect& rect, Stage stage, Recounting recounti
     LowerStageInRect(changed, stage);
     mHub.GetResult().UpstreamChanged(changed, Change::kSource);
     mHub.GetPreview().UpstreamChanged(changed, Change::kSource);
-    mHub.GetSourceScaled().UpstreamChanged(changed, Change::kSource);
+    if (PSourceScaled* scaled = mHub.FindSourceScaled())
+        scaled->UpstreamChanged(changed, Change::kSource);
     mHub.MarkDirty();
     mHub.RecountIfDirty(recounting);
 }

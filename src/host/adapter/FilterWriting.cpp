@@ -2,7 +2,6 @@
 #include "host/adapter/HostCalls.h"
 #include "host/adapter/TavenirFilter.h"
 #include "pixels/PixWindow.h"
-#include "runtime/errors/SystemError.h"
 #include "runtime/errors/TavenirError.h"
 
 using namespace Tavenir;
@@ -86,7 +85,8 @@ void CTavenirFilter::AdvanceState()
     const Error error = GetAdvanceStateProc()();
     if (error == kUserCancelled || error == kStopped)
         throw CAbort();
-    CSystemError::ThrowIfError(static_cast<uint32_t>(error));
+    if (error != kNoError)
+        throw CTavenirError(error);
 }
 
 } // namespace Orvalo

@@ -73,7 +73,7 @@ public:
     void ReadMaskPlane(CPixmap& pixmap, ChannelSet set, ChannelKind kind, uint16_t fillValue) const;
 
     // Writing the first planes, or all for a count of 0. A host that is told to stop raises a silent CAbort, and its
-    // other errors raise CSystemError.
+    // other errors raise CTavenirError.
 
     void WritePixmap(const CPixmap& pixmap, int32_t planeCount = 0)
     {

@@ -167,6 +167,7 @@ void CExecutable::Run()
 void CExecutable::RunModal()
 {
     ScopedValue modal(sCurrentModal, this);
+    const ScopeGuard repostQuit([] { CProcess::GetCurrent()->RepostQuit(); });
     bool closing;
     do {
         CProcess::GetCurrent()->ProcessEvent();

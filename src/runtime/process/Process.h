@@ -74,6 +74,8 @@ public:
     virtual bool HandleMenuKey(const MSG& message);
     // The event is in screen coordinates.
     virtual void TrackMouse(const InputEvent& event);
+    // Puts back the quit message that the event step took, if it took one. The modal loop does this as it ends.
+    void RepostQuit();
 
     // The native message that the loop last looked at, and its time in seconds.
     const MSG& GetCurrentMessage() const { return mCurrentMessage; }
@@ -147,6 +149,7 @@ private:
     bool RunEventStep(EventOptions options);
     bool IsTaskDueBefore(const std::optional<MSG>& waiting) const;
     std::optional<MSG> TakeMessage(EventOptions options);
+    void HoldQuit(int exitCode);
     bool InterceptMessage(MSG& message);
     std::unique_ptr<CProcessEvent> TakeNextTask();
 
@@ -154,6 +157,7 @@ private:
 
     bool mIsActive = true;
     MSG mCurrentMessage{};
+    std::optional<int> mHeldQuit; // its exit code
     CTimer mHeartbeat;
     // The last runs next.
     std::vector<std::unique_ptr<CProcessEvent>> mTasks;

@@ -9,6 +9,7 @@
 #include "runtime/process/UserInterface.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Orvalo {
 namespace {
@@ -48,7 +49,7 @@ std::optional<MSG> PeekMouseMessage()
 std::optional<MSG> WaitForMessage()
 {
     MSG message;
-    if (::GetMessageW(&message, nullptr, 0, 0) <= 0)
+    if (::GetMessageW(&message, nullptr, 0, 0) < 0)
         return {};
     return message;
 }
@@ -147,7 +148,29 @@ bool CProcess::IsTaskDueBefore(const std::optional<MSG>& waiting) const
 std::optional<MSG> CProcess::TakeMessage(EventOptions options)
 {
     const bool hasIdleWork = !options.Has(EventOption::kNoIdlers) && CIdler::AnyActive();
-    return options.Has(EventOption::kNoWaiting) || hasIdleWork ? Peek(PM_REMOVE) : WaitForMessage();
+    std::optional<MSG> message =
+        options.Has(EventOption::kNoWaiting) || hasIdleWork ? Peek(PM_REMOVE) : WaitForMessage();
+    if (!message || message->message != WM_QUIT)
+        return message;
+    HoldQuit(static_cast<int>(message->wParam));
+    return {};
+}
+
+// The quit is for the loop outside ours. It ends the modal loop as a cancel would, and goes back into the queue once
+// that loop is over, so that every loop in between ends in turn.
+void CProcess::HoldQuit(int exitCode)
+{
+    mHeldQuit = exitCode;
+    if (CExecutable* modal = GetCurrentModal())
+        modal->SetCloseRequestedUpward(true);
+    else
+        RepostQuit();
+}
+
+void CProcess::RepostQuit()
+{
+    if (const std::optional<int> exitCode = std::exchange(mHeldQuit, std::nullopt))
+        ::PostQuitMessage(*exitCode);
 }
 
 // True when something other than the message's window has taken it.

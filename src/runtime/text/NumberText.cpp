@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cwchar>
 #include <cwctype>
+#include <string_view>
 
 #include "runtime/Rounding.h"
 #include "runtime/Win32.h"
@@ -30,6 +31,17 @@ void ReplaceLast(CString& text, char32_t from, char32_t to)
 {
     if (CStringIterator position = text.end(); from != to && position.FindPrevious(from))
         text.ReplaceChars(position, 1, to);
+}
+
+// A number printed with a point loses the zeros at its end, and the point when nothing follows it.
+std::string_view WithoutTrailingZeros(std::string_view text)
+{
+    if (text.find('.') == std::string_view::npos)
+        return text;
+    text.remove_suffix(text.size() - 1 - text.find_last_not_of('0'));
+    if (text.ends_with('.'))
+        text.remove_suffix(1);
+    return text;
 }
 
 char32_t ReadDecimalSeparator()
@@ -70,12 +82,13 @@ CString RealToString(double value, int32_t decimals, RealFormat format)
 
 CString RealToStringUnlocalized(double value, int32_t decimals, RealFormat format)
 {
-    const bool fixed = format == RealFormat::kFixed;
+    const bool fixed = format != RealFormat::kShortest;
     const int precision = fixed ? std::max(decimals, 0) : kSignificantDigits;
     std::string digits(kRoomBeforeDecimals + precision, 0);
     const auto printed = std::to_chars(digits.data(), digits.data() + digits.size(), RoundToDecimals(value, decimals),
                                        fixed ? std::chars_format::fixed : std::chars_format::general, precision);
-    return CString::FromUtf8({digits.data(), printed.ptr});
+    const std::string_view text(digits.data(), printed.ptr);
+    return CString::FromUtf8(format == RealFormat::kTrimmed ? WithoutTrailingZeros(text) : text);
 }
 
 int32_t StringToInteger(const CString& text)

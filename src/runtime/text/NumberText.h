@@ -8,6 +8,7 @@ namespace Orvalo {
 enum class RealFormat {
     kShortest, // Up to 13 significant digits, without trailing zeros.
     kFixed,    // Exactly the given number of decimals.
+    kTrimmed,  // The given number of decimals without their trailing zeros, and never an exponent.
 };
 
 CString IntegerToString(int32_t value);

@@ -1,6 +1,9 @@
 #include "controls/fields/EditNumber.h"
 
 #include "controls/ControlTest.h"
+#include "runtime/text/NumberText.h"
+
+#include <limits>
 
 using namespace Orvalo;
 using namespace Testing;
@@ -58,6 +61,44 @@ TEST_F(EditNumber, Formats)
         const NumberSetup number{.value = c.value, .format = c.format, .decimalDigits = c.digits};
         EXPECT_EQ(window.AddChild<CEditNumber>(PaneSetup{}, EditSetup{}, number).GetText(), c.text);
     }
+}
+
+TEST_F(EditNumber, ShowsDecimalsAsPlainNumbersThatItWouldTake)
+{
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    constexpr NumberFormat kFixed = kNumber_Decimal | kNumber_FixedDecimal;
+    const struct {
+        NumberFormat format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {kNumber_Decimal, 0.00001, "0.00001"},
+        {kNumber_Decimal, -0.00001, "-0.00001"},
+        {kNumber_Decimal, 0.000015, "0.00002"},
+        {kNumber_Decimal, -0.000004, "0"},
+        {kNumber_Decimal, std::numeric_limits<double>::denorm_min(), "0"},
+        {kNumber_Decimal, 1.234567, "1.23457"},
+        {kNumber_Decimal, -9.999996, "-10"},
+        {kNumber_Decimal, 1e14, "100000000000000"},
+        {kNumber_Decimal, -1e14, "-100000000000000"},
+        {kNumber_Decimal, 2147483647.12345, "2147483647.12345"},
+        {kFixed, 0.00001, "0.00001"},
+        {kFixed, 9.999996, "10.00000"},
+        {kFixed, 1e14, "100000000000000.00000"},
+    };
+    CWindow& window = Open("CPane(width: 100, height: 30);");
+    const auto textOf = [&](NumberFormat format, double value) {
+        const NumberSetup number{
+            .value = value, .minimum = -kLargest, .maximum = kLargest, .format = format, .decimalDigits = 5};
+        return window.AddChild<CEditNumber>(PaneSetup{}, EditSetup{}, number).GetText();
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(textOf(c.format, c.value), c.text) << c.value;
+
+    // All 309 digits of the largest, which read back as the same number.
+    const CString largest = textOf(kNumber_Decimal, -kLargest);
+    EXPECT_EQ(largest.GetLength(), 310u);
+    EXPECT_EQ(StringToReal(largest), -kLargest);
 }
 
 TEST_F(EditNumber, RewritesItsTextWhenTheFormatOrTheRangeChanges)

@@ -106,6 +106,23 @@ TEST_F(ImageHub, EachInvalidationRedoesOnlyItsPartOfTheChain)
     }
 }
 
+TEST_F(ImageHub, MakesTheReducedChainOnlyForAReducedPreview)
+{
+    const auto reducedChain = [this] {
+        return std::vector<const void*>{Hub().FindSourceScaled(), Hub().FindResultForScaled(),
+                                        Hub().FindResultScaled()};
+    };
+    ShowPreview(run.bounds);
+    FinishIdleWork();
+    Hub().InvalidateSource();
+    Hub().InvalidateOverlay();
+    FinishIdleWork();
+    EXPECT_THAT(reducedChain(), testing::Each(nullptr));
+
+    ShowPreview({0, 0, 150, 100});
+    EXPECT_THAT(reducedChain(), testing::Each(testing::NotNull()));
+}
+
 TEST_F(ImageHub, LosingThePaneEndsThePreview)
 {
     ShowPreview({0, 0, 150, 100});

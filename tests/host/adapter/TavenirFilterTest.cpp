@@ -159,7 +159,8 @@ TEST(FilterWriting, BothTheRequestAndTheHandingOverMayFail)
     for (const int ordinal : {1, 2}) {
         EXPECT_THAT(writeFailing(ordinal, -128), Throws<CAbort>());
         EXPECT_THAT(writeFailing(ordinal, 1000), Throws<CAbort>());
-        EXPECT_THAT(writeFailing(ordinal, 112), RaisesSystemError(112));
+        EXPECT_THAT(writeFailing(ordinal, -108), RaisesHostError(-108));
+        EXPECT_THAT(writeFailing(ordinal, 112), RaisesHostError(112));
     }
 
     Hosted unwritable({.adjustRecord = [](FilterRecord& record) { record.advanceState = nullptr; }});

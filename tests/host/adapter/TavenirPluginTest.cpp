@@ -3,8 +3,8 @@
 #include "pixels/MemoryPixmap.h"
 #include "runtime/ScopeGuard.h"
 #include "runtime/UniqueHandle.h"
-#include "runtime/errors/TavenirError.h"
 #include "support/Canvas.h"
+#include "support/ErrorMatchers.h"
 #include "support/PixmapSamples.h"
 #include "views/popups/Tip.h"
 
@@ -14,11 +14,6 @@ using namespace Orvalo;
 using namespace Tavenir;
 using namespace Testing;
 using testing::Each;
-
-auto RaisesHostError(Error code)
-{
-    return testing::Throws<CTavenirError>(testing::Property(&CTavenirError::GetCode, code));
-}
 
 TEST(HostProcedures, WithoutARecordEverythingIsNeutral)
 {

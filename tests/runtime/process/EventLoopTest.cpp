@@ -350,3 +350,32 @@ TEST_F(EventLoop, TheModalLoopRunsIdlersAndTimersAndATimerMayStopItself)
     EXPECT_EQ(log, "it");
     EXPECT_FALSE(once.IsRunning());
 }
+
+TEST_F(EventLoop, AQuitEndsEveryModalLoopAsACancelAndIsLeftForTheHost)
+{
+    // Whether the loop waits for the quit or takes it in passing, between idle slices.
+    for (const bool idling : {false, true}) {
+        SCOPED_TRACE(idling ? "taken in passing" : "waited for");
+        Idler idler([] { return true; });
+        idler.SetActive(idling);
+        CExecutable dialog(&process);
+        CExecutable alert(&dialog);
+        bool gaveUp = false;
+        CTimer fallback(5, nullptr, [&](CTimer& self, double, double) {
+            gaveUp = true;
+            self.Stop();
+            alert.SetCloseRequestedUpward(true);
+        });
+        fallback.Start();
+        process.PostTask(std::make_unique<Task>(kPriority_InOrder, [&] {
+            process.PostTask(std::make_unique<Task>(kPriority_InOrder, [] { ::PostQuitMessage(7); }));
+            alert.Run();
+        }));
+
+        dialog.Run();
+        EXPECT_FALSE(gaveUp);
+        MSG quit;
+        ASSERT_TRUE(::PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+        EXPECT_EQ(quit.wParam, 7u);
+    }
+}

@@ -9,19 +9,22 @@ TEST(NumberText, RoundsHalfAwayFromZeroBeforePrinting)
     const struct {
         double value;
         int32_t decimals;
-        const char *fixed, *shortest;
+        const char *fixed, *shortest, *trimmed;
     } cases[] = {
-        {2.5, 0, "3", "3"},
-        {-2.5, 0, "-3", "-3"},
-        {0.125, 2, "0.13", "0.13"},
-        {1.5, 3, "1.500", "1.5"},
-        {-0.004, 2, "0.00", "0"},
-        {1e15, 0, "1000000000000000", "1e+15"},
-        {1.0 / 3, 15, "0.333333333333333", "0.3333333333333"},
+        {2.5, 0, "3", "3", "3"},
+        {-2.5, 0, "-3", "-3", "-3"},
+        {0.125, 2, "0.13", "0.13", "0.13"},
+        {1.5, 3, "1.500", "1.5", "1.5"},
+        {-0.004, 2, "0.00", "0", "0"},
+        {100, 2, "100.00", "100", "100"},
+        {1e15, 0, "1000000000000000", "1e+15", "1000000000000000"},
+        {-0.00001, 5, "-0.00001", "-1e-05", "-0.00001"},
+        {1.0 / 3, 15, "0.333333333333333", "0.3333333333333", "0.333333333333333"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RealToStringUnlocalized(c.value, c.decimals, RealFormat::kFixed), c.fixed);
         EXPECT_EQ(RealToStringUnlocalized(c.value, c.decimals, RealFormat::kShortest), c.shortest);
+        EXPECT_EQ(RealToStringUnlocalized(c.value, c.decimals, RealFormat::kTrimmed), c.trimmed);
     }
     EXPECT_EQ(RealToStringUnlocalized(-1e308, 2, RealFormat::kFixed).GetLength(), 313u);
     EXPECT_EQ(IntegerToString(INT32_MIN), "-2147483648");
