@@ -4,6 +4,7 @@
 #include "standin/Host.h"
 #include "standin/Plugin.h"
 #include "standin/Text.h"
+#include "standin/files/DocumentMetadata.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
 #include "standin/files/ProfileFile.h"
@@ -51,14 +52,20 @@ std::string ReadMetadataFile(const fs::path& file)
     return packet;
 }
 
-std::string ChooseMetadata(const CommandLine& line, const PictureFile& input)
+// The picture's own packet, or else its sidecar's.
+std::string OwnMetadata(const CommandLine& line, const PictureFile& input)
 {
-    if (line.xmp)
-        return WithFile(*line.xmp, ReadMetadataFile);
     if (!input.xmpPacket.empty())
         return input.xmpPacket;
     const std::string sidecar = ToUtf8(fs::path(ToUtf16(*line.input)).replace_extension(L".xmp").native());
     return fs::exists(ResolvePath(sidecar)) ? WithFile(sidecar, ReadMetadataFile) : "";
+}
+
+std::string ChooseMetadata(const CommandLine& line, const PictureFile& input)
+{
+    if (line.xmp)
+        return WithFile(*line.xmp, ReadMetadataFile);
+    return FillFromExif(OwnMetadata(line, input), input.exifProperties);
 }
 
 // None for a dialog that is to open as the user last left it.
