@@ -9,6 +9,7 @@
 #include "standin/files/PictureFile.h"
 #include "standin/files/ProfileFile.h"
 #include "standin/program/CommandLine.h"
+#include "standin/program/RunSummary.h"
 #include "standin/program/Terminal.h"
 #include "xmp/Packet.h"
 
@@ -114,6 +115,8 @@ void Report(const CommandLine& line, const Outcome& outcome)
     // A positive result has been explained by the filter itself; a negative one is for the host to report.
     if (outcome.result < 0 && outcome.result != Tavenir::kUserCancelled)
         PrintComplaint("the filter failed with error " + std::to_string(outcome.result));
+    if (line.silent)
+        PrintStatus(DescribeProfile(outcome.descriptor));
     if (line.time) {
         char text[64];
         std::snprintf(text, sizeof text, "filter: %.3f s, %.0f MiB", outcome.seconds, outcome.addedBytes / 0x1p20);
@@ -136,8 +139,10 @@ ExitStatus Correct(const CommandLine& line)
     if (!plugin.Accepts(file.picture))
         throw BadInput(*line.input + ": is too large for the filter");
 
-    if (line.silent)
+    if (line.silent) {
+        PrintStatus(DescribeCamera(options.xmpPacket));
         CatchInterrupts();
+    }
     Outcome outcome = Host(std::move(file.picture), std::move(options)).Run(plugin.GetEntryPoint());
     Report(line, outcome);
     if (!outcome.IsAccepted() || WasInterrupted())

@@ -12,11 +12,24 @@ class CommandLine : public ProgramTest {
 protected:
     CommandLine() { Save("in.png", mPicture); }
 
+    // Says no more than what it handed the filter, and what came back.
     void ExpectQuietSuccess(const std::string& arguments)
     {
         const Exit exit = Execute(arguments);
-        EXPECT_EQ(exit.output, "");
+        EXPECT_TRUE(AreStatusLines(exit.output)) << exit.output;
         ASSERT_EQ(exit.status, 0u);
+    }
+
+    static bool AreStatusLines(std::string_view output)
+    {
+        const auto takeLine = [&](std::string_view lead, std::string_view otherwise) {
+            const size_t end = output.find('\n');
+            const std::string_view line = output.substr(0, end);
+            output.remove_prefix(end == output.npos ? output.size() : end + 1);
+            return end != output.npos && ((line.starts_with(lead) && line.size() > lead.size()) || line == otherwise);
+        };
+        return takeLine("camera: ", "no camera metadata") && takeLine("profile: ", "no profile applied") &&
+               output.empty();
     }
 
     const Picture mPicture = Waves(150, 100, {3, true, 16});
@@ -76,7 +89,8 @@ TEST_F(CommandLine, PrefersNamedMetadataToThePicturesOwnAndThatToTheSidecar)
 
 TEST_F(CommandLine, TimesTheFilterAndHelps)
 {
-    EXPECT_THAT(Execute("in.png --silent --time").output, testing::MatchesRegex(R"(filter: \d+\.\d\d\d s, \d+ MiB\n)"));
+    EXPECT_THAT(Execute("in.png --silent --time").output,
+                testing::MatchesRegex(R"(no camera metadata\nno profile applied\nfilter: \d+\.\d\d\d s, \d+ MiB\n)"));
     const Exit help = Execute("--help");
     EXPECT_EQ(help.status, 0u);
     EXPECT_THAT(help.output, HasSubstr("--profiles DIR"));
