@@ -87,6 +87,28 @@ TEST_F(CommandLine, PrefersNamedMetadataToThePicturesOwnAndThatToTheSidecar)
     expectShot(40, "--xmp named.xmp");
 }
 
+// Files whose EXIF another program wrote, as a camera would. Those with an XMP packet beside it say 50 mm in their EXIF
+// and 24 mm in the packet, so the packet has to win for the result to be right.
+TEST_F(CommandLine, CorrectsACameraFileByItsExifAsItsUprightPictureWithTheSamplesMetadata)
+{
+    for (const char* name : {"landscape.jpg", "portrait-6.jpg", "portrait-8.jpg", "landscape.tif", "portrait-8.tif"}) {
+        SCOPED_TRACE(name);
+        const std::string profiles = " --profiles " + Quoted(SampleFile(".")) + " --silent -o ";
+        const Exit exit = Execute(Quoted(PhotoFile(name)) + profiles + "out.png");
+        ASSERT_EQ(exit.status, 0u);
+        EXPECT_EQ(exit.output, "camera: Corvane C1, lens: 24-50mm f/4, 24 mm, f/4\n"
+                               "profile: Corvane C1, 24-50mm f/4 (corvane-24-50.qvp)\n");
+
+        const Picture upright = StandIn::ReadPictureFile(PhotoFile(name)).picture;
+        Save("upright.png", upright);
+        ExpectQuietSuccess("upright.png --xmp " + Quoted(SampleFile("facade.xmp")) + profiles + "reference.png");
+        const Picture corrected = Load("out.png");
+        EXPECT_EQ(corrected, Load("reference.png"));
+        EXPECT_NE(corrected, upright);
+        EXPECT_EQ(corrected.Height() > corrected.Width(), std::string_view(name).starts_with("portrait"));
+    }
+}
+
 TEST_F(CommandLine, TimesTheFilterAndHelps)
 {
     EXPECT_THAT(Execute("in.png --silent --time").output,
