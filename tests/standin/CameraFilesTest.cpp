@@ -11,7 +11,9 @@
 #include "support/TestPictures.h"
 #include "xmp/Packet.h"
 
+#include <cstring>
 #include <gmock/gmock.h>
+#include <libexif/exif-data.h>
 
 namespace {
 
@@ -136,6 +138,75 @@ TEST(CameraFiles, GiveTheirExifInTheFormsOfXmp)
         EXPECT_THAT(exif.GetText(kExif["FocalPlaneXResolution"]), testing::Optional(testing::StartsWith("111/2")));
         EXPECT_FALSE(exif.Find(kTiff["Orientation"]));
     }
+}
+
+// An EXIF block made through libexif itself, with values that no careful camera writes.
+class ExifBlock {
+public:
+    ExifBlock() { exif_data_set_byte_order(mData.get(), EXIF_BYTE_ORDER_MOTOROLA); }
+
+    void Add(ExifIfd ifd, ExifTag tag, ExifFormat format, std::string_view bytes)
+    {
+        ExifEntry* entry = exif_entry_new();
+        entry->tag = tag;
+        entry->format = format;
+        entry->size = static_cast<unsigned int>(bytes.size());
+        entry->components = bytes.size() / exif_format_get_size(format);
+        entry->data = static_cast<unsigned char*>(std::malloc(bytes.size()));
+        std::memcpy(entry->data, bytes.data(), bytes.size());
+        exif_content_add_entry(mData->ifd[ifd], entry);
+        exif_entry_unref(entry);
+    }
+
+    std::string Saved() const
+    {
+        unsigned char* bytes = nullptr;
+        unsigned int size = 0;
+        exif_data_save_data(mData.get(), &bytes, &size);
+        std::string block(reinterpret_cast<const char*>(bytes), size);
+        std::free(bytes);
+        return block;
+    }
+
+private:
+    std::unique_ptr<ExifData, decltype(&exif_data_unref)> mData{exif_data_new(), exif_data_unref};
+};
+
+// Big-endian numbers, as the block is written.
+std::string Words(std::initializer_list<uint32_t> words, int width = 4)
+{
+    std::string bytes;
+    for (const uint32_t word : words)
+        for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+            bytes += static_cast<char>(word >> shift);
+    return bytes;
+}
+
+TEST(CameraExif, LeavesOutWhatIsUnknownOrWhatXmlCannotHold)
+{
+    ExifBlock block;
+    block.Add(EXIF_IFD_0, EXIF_TAG_MAKE, EXIF_FORMAT_ASCII, "Corv\xFF\x01ne\0"s);
+    block.Add(EXIF_IFD_0, EXIF_TAG_MODEL, EXIF_FORMAT_ASCII, "  C1  \0"s);
+    block.Add(EXIF_IFD_0, EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT, Words({9}, 2));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_FOCAL_LENGTH, EXIF_FORMAT_RATIONAL, Words({24, 0}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_FNUMBER, EXIF_FORMAT_RATIONAL, Words({0, 0}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_APERTURE_VALUE, EXIF_FORMAT_RATIONAL, Words({4, 1}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_SHUTTER_SPEED_VALUE, EXIF_FORMAT_SRATIONAL, Words({uint32_t(-3), 2}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_LENS_SPECIFICATION, EXIF_FORMAT_RATIONAL, Words({24, 1, 50, 1, 0, 0, 0, 0}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_ISO_SPEED_RATINGS, EXIF_FORMAT_SHORT, Words({100, 200}, 2));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_SUBJECT_DISTANCE, EXIF_FORMAT_SHORT, Words({12}, 2));
+
+    const CameraExif exif = ReadCameraExif(block.Saved());
+    EXPECT_EQ(exif.orientation, 1);
+    for (const Xmp::Name& absent : {kTiff["Make"], kExif["FocalLength"], kExif["FNumber"], kExif["SubjectDistance"]})
+        EXPECT_FALSE(exif.properties.Find(absent)) << absent.local;
+    EXPECT_EQ(exif.properties.GetText(kTiff["Model"]), "C1");
+    EXPECT_EQ(exif.properties.GetText(kExif["ApertureValue"]), "4/1");
+    EXPECT_EQ(exif.properties.GetText(kExif["ShutterSpeedValue"]), "-3/2");
+    EXPECT_EQ(exif.properties.GetText(kExifAux["LensInfo"]), "24/1 50/1 0/0 0/0");
+    const auto ratings = exif.properties.GetItems(kExif["ISOSpeedRatings"]);
+    ASSERT_EQ(ratings.size(), 2u);
+    EXPECT_EQ(ratings[1].AsText(), "200");
 }
 
 TEST(CameraFiles, AreWrittenUpright)
