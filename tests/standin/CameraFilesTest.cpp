@@ -6,11 +6,13 @@
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
 #include "standin/files/PictureFile.h"
+#include "support/AllocationCeiling.h"
 #include "support/Damage.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPictures.h"
 #include "xmp/Packet.h"
 
+#include <array>
 #include <cstring>
 #include <gmock/gmock.h>
 #include <libexif/exif-data.h>
@@ -207,6 +209,38 @@ TEST(CameraExif, LeavesOutWhatIsUnknownOrWhatXmlCannotHold)
     const auto ratings = exif.properties.GetItems(kExif["ISOSpeedRatings"]);
     ASSERT_EQ(ratings.size(), 2u);
     EXPECT_EQ(ratings[1].AsText(), "200");
+}
+
+// One directory of entries, each a tag, a format, a count, and a value or an offset.
+std::string HostileBlock(std::initializer_list<std::array<uint32_t, 4>> entries, uint32_t next = 0)
+{
+    std::string block = "Exif\0\0MM\0\x2A"s + Words({8}) + Words({uint32_t(entries.size())}, 2);
+    for (const auto& [tag, format, count, value] : entries)
+        block += Words({tag}, 2) + Words({format}, 2) + Words({count, value});
+    return block + Words({next});
+}
+
+TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
+{
+    constexpr uint32_t kShort = 3, kLong = 4, kAscii = 2, kMake = 0x010F, kOrientation = 0x0112, kExifPointer = 0x8769;
+    const std::pair<const char*, std::string> cases[] = {
+        {"EXIF directory in itself", HostileBlock({{kExifPointer, kLong, 1, 8}})},
+        {"next directory in itself", HostileBlock({{kMake, kAscii, 4, 0x43310000}}, 8)},
+        {"huge count", HostileBlock({{kMake, kAscii, 0xFFFFFFFF, 8}})},
+        {"offset past the end", HostileBlock({{kMake, kAscii, 64, 0xFFFFFF00}})},
+        {"orientation without a value", HostileBlock({{kOrientation, kShort, 0, 0}})},
+        {"more entries than bytes", "Exif\0\0MM\0\x2A"s + Words({8}) + Words({0xFFFF}, 2)},
+        {"directory past the end", "Exif\0\0MM\0\x2A"s + Words({0xFFFFFFF0})},
+    };
+    for (const auto& [what, block] : cases) {
+        const AllocationCeiling ceiling;
+        const CameraExif exif = ReadCameraExif(block);
+        EXPECT_EQ(exif.orientation, 1) << what;
+        // The one sound value among them, or nothing.
+        EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
+        UprightExifBlock(block);
+        EXPECT_EQ(ceiling.Refused(), 0u) << what;
+    }
 }
 
 TEST(CameraFiles, AreWrittenUpright)
