@@ -14,6 +14,7 @@ endfunction()
 
 import_library(zlib z)
 import_library(png png16 third_party::zlib)
+import_library(exif exif)
 import_library(expat expat)
 import_library(crypto crypto ws2_32 crypt32 bcrypt)
 import_library(openssl ssl third_party::crypto)

@@ -1,8 +1,10 @@
 #include "standin/files/PictureFile.h"
 
 #include "standin/BadInput.h"
+#include "standin/files/CameraExif.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
+#include "standin/files/Orientation.h"
 
 namespace StandIn {
 
@@ -14,7 +16,11 @@ constexpr auto kPngSignature = "\x89PNG"sv;
 constexpr auto kJpegStart = "\xFF\xD8"sv;
 constexpr auto kJpegEnd = "\xFF\xD9"sv;
 constexpr auto kJpegScan = "\xFF\xDA"sv;
+constexpr auto kJpegExifMarker = "\xFF\xE1"sv;
 constexpr size_t kJpegSegmentHeader = 4; // a marker, and a length that counts itself
+constexpr size_t kLongestJpegSegment = 2 + UINT16_MAX;
+constexpr auto kExifStart = "Exif\0"sv;
+constexpr auto kExifHeader = "Exif\0\0"sv;
 
 // The segment that the bytes begin with; nothing once the picture itself begins.
 std::string_view FirstJpegSegment(std::string_view bytes)
@@ -24,23 +30,52 @@ std::string_view FirstJpegSegment(std::string_view bytes)
     return bytes.substr(0, 2 + (static_cast<uint8_t>(bytes[2]) << 8 | static_cast<uint8_t>(bytes[3])));
 }
 
+// Nothing when the block is empty, or too long for a segment of its own.
+std::string ExifSegment(std::string_view block)
+{
+    const size_t length = block.size() + kJpegSegmentHeader - kJpegExifMarker.size();
+    if (block.empty() || kJpegExifMarker.size() + length > kLongestJpegSegment)
+        return {};
+    return std::string(kJpegExifMarker) + char(length >> 8) + char(length & 0xFF) + std::string(block);
+}
+
 PictureFile DecodeJpeg(std::string_view bytes)
 {
     PictureFile contents;
+    std::optional<CameraExif> exif;
     std::string_view rest = bytes.substr(kJpegStart.size());
     for (std::string_view segment; (segment = FirstJpegSegment(rest)).size() >= kJpegSegmentHeader;) {
         const std::string_view payload = segment.substr(kJpegSegmentHeader);
         const bool isCmykProfile = payload.substr(0, 40).find("CMYK") != std::string_view::npos;
-        if (payload.starts_with("Exif\0"sv) || (payload.starts_with("ICC_PROFILE\0"sv) && !isCmykProfile))
+        if (payload.starts_with(kExifStart) && !exif) {
+            // The copy that is written says that the picture is upright, since it will be.
+            exif = ReadCameraExif(payload);
+            contents.jpegSegments +=
+                exif->orientation == 1 ? std::string(segment) : ExifSegment(UprightExifBlock(payload));
+        } else if (payload.starts_with(kExifStart) || (payload.starts_with("ICC_PROFILE\0"sv) && !isCmykProfile)) {
             contents.jpegSegments += segment;
+        }
         rest.remove_prefix(segment.size());
     }
     // The codec would make up the missing part of a file that was cut short.
     if (rest.find(kJpegEnd) == std::string_view::npos)
         throw BadInput("is a damaged JPEG file");
-    contents.picture = DecodeWithWindows(bytes);
+    if (!exif)
+        exif.emplace();
+    contents.picture = TurnUpright(DecodeWithWindows(bytes), exif->orientation);
     contents.xmpPacket = FindXmpPacket(bytes);
+    contents.exifProperties = std::move(exif->properties);
     return contents;
+}
+
+PictureFile DecodeTiff(std::string_view bytes)
+{
+    // libexif takes a TIFF's header and directories as it takes them from a JPEG, and reads no further than a JPEG's
+    // segment would reach.
+    CameraExif exif = ReadCameraExif(std::string(kExifHeader) + std::string(bytes.substr(0, kLongestJpegSegment)));
+    return {.picture = TurnUpright(DecodeWithWindows(bytes), exif.orientation),
+            .xmpPacket = std::string(FindXmpPacket(bytes)),
+            .exifProperties = std::move(exif.properties)};
 }
 
 PictureFile Decode(std::string_view bytes)
@@ -50,7 +85,7 @@ PictureFile Decode(std::string_view bytes)
     if (bytes.starts_with(kJpegStart))
         return DecodeJpeg(bytes);
     if (bytes.starts_with("II*\0"sv) || bytes.starts_with("MM\0*"sv))
-        return {DecodeWithWindows(bytes), std::string(FindXmpPacket(bytes))};
+        return DecodeTiff(bytes);
     throw BadInput("is not a PNG, JPEG or TIFF file");
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/Picture.h"
+#include "xmp/Node.h"
 
 #include <filesystem>
 #include <string>
@@ -14,13 +15,16 @@ struct PngChunk {
 };
 
 struct PictureFile {
-    Picture picture;
+    Picture picture;       // upright, as its camera's EXIF says
     std::string xmpPacket; // read, and never written
 
     // What says how the samples are to be shown: colour space, resolution, orientation. It is carried over as it is
     // into a file of the same kind.
     std::vector<PngChunk> pngChunks;
     std::string jpegSegments;
+
+    // What a camera's EXIF says, as the properties of the document's XMP.
+    Xmp::Node exifProperties = Xmp::Node();
 };
 
 // The kind of file is told from its contents.

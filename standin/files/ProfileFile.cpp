@@ -52,13 +52,22 @@ void CollectProfileFiles(const fs::path& folder, std::set<fs::path>& files)
 
 ProfileSummary ReadProfileSummary(const fs::path& file)
 {
+    std::optional<ProfileSummary> summary = SummarizeProfile(ReadBytes(file));
+    if (!summary)
+        throw BadInput("is not a lens profile");
+    summary->file = file;
+    return *summary;
+}
+
+std::optional<ProfileSummary> SummarizeProfile(std::string_view document)
+{
     try {
-        const Xmp::Node document = Xmp::Parse(ReadBytes(file));
-        if (const auto shots = document.GetItems(kEditor["CameraProfiles"]); !shots.empty())
-            return Summarize(file, shots.front());
+        const Xmp::Node profile = Xmp::Parse(document);
+        if (const auto shots = profile.GetItems(kEditor["CameraProfiles"]); !shots.empty())
+            return Summarize({}, shots.front());
     } catch (const Xmp::Error&) {
     }
-    throw BadInput("is not a lens profile");
+    return std::nullopt;
 }
 
 std::vector<ProfileSummary> FindProfiles(const std::vector<fs::path>& folders)

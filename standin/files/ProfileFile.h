@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct ProfileSummary {
 
 // Throws BadInput for a file that is no profile.
 ProfileSummary ReadProfileSummary(const std::filesystem::path& file);
+// The same of a profile held as text, such as the one a recorded run holds; nothing for a text that is no profile.
+std::optional<ProfileSummary> SummarizeProfile(std::string_view document);
 
 // Every readable .qvp file in and below the folders, once each, ordered by path.
 std::vector<ProfileSummary> FindProfiles(const std::vector<std::filesystem::path>& folders);

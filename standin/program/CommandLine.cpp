@@ -22,11 +22,11 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"-o", "OUT", &CommandLine::output, "the PNG or JPEG file to write; without it the result is dropped"},
-    {"--silent", "", &CommandLine::silent, "no dialog: correct with just the keys given, if any"},
+    {"--silent", "", &CommandLine::silent, "no dialog: correct with just the keys given, and say what was used"},
     {"--set", "KEY=VALUE", &CommandLine::assignments, "a setting, such as LnRa=2.5 or LnAv=1; repeatable"},
     {"--profile", "FILE", &CommandLine::profile, "the lens profile to use"},
     {"--profiles", "DIR", &CommandLine::profileFolders, "a further folder to search for profiles; repeatable"},
-    {"--xmp", "FILE", &CommandLine::xmp, "the metadata; else the packet inside IN, else IN's name with .xmp"},
+    {"--xmp", "FILE", &CommandLine::xmp, "the metadata; else IN's packet or IN's name with .xmp, and IN's EXIF"},
     {"--record", "FILE", &CommandLine::record, "write the accepted settings as text"},
     {"--play", "FILE", &CommandLine::play, "start from recorded settings"},
     {"--text", "KEY=VALUE", &CommandLine::texts, "translate a localized-string key; repeatable"},

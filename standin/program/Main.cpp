@@ -4,10 +4,12 @@
 #include "standin/Host.h"
 #include "standin/Plugin.h"
 #include "standin/Text.h"
+#include "standin/files/DocumentMetadata.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
 #include "standin/files/ProfileFile.h"
 #include "standin/program/CommandLine.h"
+#include "standin/program/RunSummary.h"
 #include "standin/program/Terminal.h"
 #include "xmp/Packet.h"
 
@@ -51,14 +53,20 @@ std::string ReadMetadataFile(const fs::path& file)
     return packet;
 }
 
-std::string ChooseMetadata(const CommandLine& line, const PictureFile& input)
+// The picture's own packet, or else its sidecar's.
+std::string OwnMetadata(const CommandLine& line, const PictureFile& input)
 {
-    if (line.xmp)
-        return WithFile(*line.xmp, ReadMetadataFile);
     if (!input.xmpPacket.empty())
         return input.xmpPacket;
     const std::string sidecar = ToUtf8(fs::path(ToUtf16(*line.input)).replace_extension(L".xmp").native());
     return fs::exists(ResolvePath(sidecar)) ? WithFile(sidecar, ReadMetadataFile) : "";
+}
+
+std::string ChooseMetadata(const CommandLine& line, const PictureFile& input)
+{
+    if (line.xmp)
+        return WithFile(*line.xmp, ReadMetadataFile);
+    return FillFromExif(OwnMetadata(line, input), input.exifProperties);
 }
 
 // None for a dialog that is to open as the user last left it.
@@ -107,6 +115,8 @@ void Report(const CommandLine& line, const Outcome& outcome)
     // A positive result has been explained by the filter itself; a negative one is for the host to report.
     if (outcome.result < 0 && outcome.result != Tavenir::kUserCancelled)
         PrintComplaint("the filter failed with error " + std::to_string(outcome.result));
+    if (line.silent)
+        PrintStatus(DescribeProfile(outcome.descriptor));
     if (line.time) {
         char text[64];
         std::snprintf(text, sizeof text, "filter: %.3f s, %.0f MiB", outcome.seconds, outcome.addedBytes / 0x1p20);
@@ -129,8 +139,10 @@ ExitStatus Correct(const CommandLine& line)
     if (!plugin.Accepts(file.picture))
         throw BadInput(*line.input + ": is too large for the filter");
 
-    if (line.silent)
+    if (line.silent) {
+        PrintStatus(DescribeCamera(options.xmpPacket));
         CatchInterrupts();
+    }
     Outcome outcome = Host(std::move(file.picture), std::move(options)).Run(plugin.GetEntryPoint());
     Report(line, outcome);
     if (!outcome.IsAccepted() || WasInterrupted())

@@ -12,11 +12,24 @@ class CommandLine : public ProgramTest {
 protected:
     CommandLine() { Save("in.png", mPicture); }
 
+    // Says no more than what it handed the filter, and what came back.
     void ExpectQuietSuccess(const std::string& arguments)
     {
         const Exit exit = Execute(arguments);
-        EXPECT_EQ(exit.output, "");
+        EXPECT_TRUE(AreStatusLines(exit.output)) << exit.output;
         ASSERT_EQ(exit.status, 0u);
+    }
+
+    static bool AreStatusLines(std::string_view output)
+    {
+        const auto takeLine = [&](std::string_view lead, std::string_view otherwise) {
+            const size_t end = output.find('\n');
+            const std::string_view line = output.substr(0, end);
+            output.remove_prefix(end == output.npos ? output.size() : end + 1);
+            return end != output.npos && ((line.starts_with(lead) && line.size() > lead.size()) || line == otherwise);
+        };
+        return takeLine("camera: ", "no camera metadata") && takeLine("profile: ", "no profile applied") &&
+               output.empty();
     }
 
     const Picture mPicture = Waves(150, 100, {3, true, 16});
@@ -74,9 +87,32 @@ TEST_F(CommandLine, PrefersNamedMetadataToThePicturesOwnAndThatToTheSidecar)
     expectShot(40, "--xmp named.xmp");
 }
 
+// Files whose EXIF another program wrote, as a camera would. Those with an XMP packet beside it say 50 mm in their EXIF
+// and 24 mm in the packet, so the packet has to win for the result to be right.
+TEST_F(CommandLine, CorrectsACameraFileByItsExifAsItsUprightPictureWithTheSamplesMetadata)
+{
+    for (const char* name : {"landscape.jpg", "portrait-6.jpg", "portrait-8.jpg", "landscape.tif", "portrait-8.tif"}) {
+        SCOPED_TRACE(name);
+        const std::string profiles = " --profiles " + Quoted(SampleFile(".")) + " --silent -o ";
+        const Exit exit = Execute(Quoted(PhotoFile(name)) + profiles + "out.png");
+        ASSERT_EQ(exit.status, 0u);
+        EXPECT_EQ(exit.output, "camera: Corvane C1, lens: 24-50mm f/4, 24 mm, f/4\n"
+                               "profile: Corvane C1, 24-50mm f/4 (corvane-24-50.qvp)\n");
+
+        const Picture upright = StandIn::ReadPictureFile(PhotoFile(name)).picture;
+        Save("upright.png", upright);
+        ExpectQuietSuccess("upright.png --xmp " + Quoted(SampleFile("facade.xmp")) + profiles + "reference.png");
+        const Picture corrected = Load("out.png");
+        EXPECT_EQ(corrected, Load("reference.png"));
+        EXPECT_NE(corrected, upright);
+        EXPECT_EQ(corrected.Height() > corrected.Width(), std::string_view(name).starts_with("portrait"));
+    }
+}
+
 TEST_F(CommandLine, TimesTheFilterAndHelps)
 {
-    EXPECT_THAT(Execute("in.png --silent --time").output, testing::MatchesRegex(R"(filter: \d+\.\d\d\d s, \d+ MiB\n)"));
+    EXPECT_THAT(Execute("in.png --silent --time").output,
+                testing::MatchesRegex(R"(no camera metadata\nno profile applied\nfilter: \d+\.\d\d\d s, \d+ MiB\n)"));
     const Exit help = Execute("--help");
     EXPECT_EQ(help.status, 0u);
     EXPECT_THAT(help.output, HasSubstr("--profiles DIR"));

@@ -1,6 +1,10 @@
 // Silent runs whose descriptor, profile or metadata carries what no dialog would ever give. Each ends in a result
 // or in a reported failure, and never in a trap or a crash; the fixture checks every run for leaks.
 #include "end_to_end/fixture/FilterTest.h"
+#include "standin/BadInput.h"
+#include "standin/files/DocumentMetadata.h"
+#include "standin/files/Files.h"
+#include "standin/files/PictureFile.h"
 #include "support/Damage.h"
 
 #include <limits>
@@ -89,6 +93,32 @@ TEST_F(DamagedInput, ADamagedProfileEndsInAResult)
             return;
         mFolder.Write("profiles/a.qvp", bytes);
         ExpectAResultOrAReport(mPicture);
+    });
+}
+
+// A camera's file whose EXIF is damaged opens with what could be read of it, or is refused as the program would refuse
+// it; what opens reaches the filter with the metadata made of it, as the program hands it over.
+TEST_F(DamagedInput, DamagedExifEndsInAResultOrARefusal)
+{
+    Install({{{.k1 = -0.2}, std::nullopt, LensModel{.k1 = -0.5}}},
+            {.make = "Corvane", .model = "Corvane C1", .lens = "24-50mm f/4"});
+    const std::string jpeg = StandIn::ReadBytes(PhotoFile("landscape.jpg"));
+    const size_t segment = jpeg.find("\xFF\xE1");
+    const size_t length = static_cast<uint8_t>(jpeg[segment + 2]) << 8 | static_cast<uint8_t>(jpeg[segment + 3]);
+    const std::string good = jpeg.substr(segment + 4, length - 2);
+    int runs = 0;
+    ForEachDamagedCopy(good, [&](const std::string& block) {
+        if (block.size() < good.size() - 40 || ++runs % 3 != 0)
+            return;
+        const char size[] = {static_cast<char>((block.size() + 2) >> 8), static_cast<char>(block.size() + 2)};
+        mFolder.Write("photo.jpg", jpeg.substr(0, segment) + "\xFF\xE1" + std::string(size, 2) + block +
+                                       jpeg.substr(segment + 2 + length));
+        try {
+            const StandIn::PictureFile file = StandIn::ReadPictureFile(PathOf("photo.jpg"));
+            mOptions.xmpPacket = StandIn::FillFromExif("", file.exifProperties);
+            ExpectAResultOrAReport(file.picture);
+        } catch (const StandIn::BadInput&) {
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 #include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "standin/DescriptorText.h"
+#include "standin/files/DocumentMetadata.h"
 #include "standin/files/PictureFile.h"
 #include "support/driver/NativeWindows.h"
 #include "support/driver/Screenshot.h"
@@ -447,6 +448,30 @@ TEST_F(Dialog, OpensAgainLookingTheSameAndLeavesNoWindowBehind)
     ASSERT_EQ(shots.size(), 4);
     EXPECT_TRUE(shots[0] == shots[2]);
     EXPECT_TRUE(shots[1] == shots[3]);
+}
+
+// The labels under the preview name the camera, the lens and the shot. For a camera's file they say what the sample's
+// metadata says of the same camera and shot, and not what another camera's would.
+TEST_F(Dialog, NamesTheCameraAndLensThatACamerasExifGave)
+{
+    const StandIn::PictureFile photo = StandIn::ReadPictureFile(PhotoFile("portrait-6.jpg"));
+    mOptions.profileFolders = {SampleFile("")};
+    const auto labelsWith = [&](std::string packet) {
+        mOptions.xmpPacket = std::move(packet);
+        std::optional<Screenshot> labels;
+        FilterInDialog(photo.picture, [&](Driver& user) {
+            const HWND window = WaitForDialog(user);
+            const CRect client = ClientBoundsOf(window);
+            const int32_t right = BoundsOf(ButtonOf(window, "Preview")).left - client.left - 10;
+            labels = SteadyShot(user, window, {20, client.Height() - 50, right, client.Height()});
+            user.Press(VK_ESCAPE);
+            user.WaitUntilGone(window);
+        });
+        return std::move(labels).value();
+    };
+    const Screenshot fromExif = labelsWith(StandIn::FillFromExif(photo.xmpPacket, photo.exifProperties));
+    EXPECT_TRUE(fromExif == labelsWith(ReadText(SampleFile("facade.xmp"))));
+    EXPECT_FALSE(fromExif == labelsWith(MetadataText(24)));
 }
 
 TEST_F(Dialog, TheStraightenToolTurnsTheImageByTheLinesSlope)

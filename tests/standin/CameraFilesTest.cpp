@@ -1,0 +1,306 @@
+// Files as cameras write them: the EXIF that another program put in them becomes the document's XMP, and the
+// picture is opened upright.
+#include "standin/BadInput.h"
+#include "standin/files/CameraExif.h"
+#include "standin/files/DocumentMetadata.h"
+#include "standin/files/Files.h"
+#include "standin/files/Orientation.h"
+#include "standin/files/PictureFile.h"
+#include "support/AllocationCeiling.h"
+#include "support/Damage.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestPictures.h"
+#include "xmp/Packet.h"
+
+#include <array>
+#include <cstring>
+#include <gmock/gmock.h>
+#include <libexif/exif-data.h>
+
+namespace {
+
+using namespace StandIn;
+using namespace Testing;
+using namespace std::string_literals;
+using Xmp::kExif, Xmp::kExifAux, Xmp::kTiff;
+
+std::filesystem::path PhotoFile(const char* name)
+{
+    return ResolvePath(APLANIS_PHOTOS_FOLDER) / name;
+}
+
+PictureFile ReadPhoto(const char* name)
+{
+    return ReadPictureFile(PhotoFile(name));
+}
+
+// The payload of a JPEG's first EXIF segment, found by hand.
+std::string ExifBlockOf(const std::string& jpeg)
+{
+    const size_t marker = jpeg.find("\xFF\xE1"s);
+    const size_t length = static_cast<uint8_t>(jpeg[marker + 2]) << 8 | static_cast<uint8_t>(jpeg[marker + 3]);
+    return jpeg.substr(marker + 4, length - 2);
+}
+
+// Each sample numbers its pixel, row by row, from 1.
+Picture Numbered(int width, int height)
+{
+    Picture picture(width, height, {1});
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetSample(x, y, 0, 1 + x + y * width);
+    return picture;
+}
+
+std::vector<int> Rows(const Picture& picture)
+{
+    std::vector<int> samples;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            samples.push_back(picture.Sample(x, y, 0));
+    return samples;
+}
+
+TEST(Orientation, EachNumberTurnsTheStoredPictureUpright)
+{
+    // Stored as 1 2 3 over 4 5 6.
+    const struct {
+        int orientation, width;
+        std::vector<int> rows;
+    } cases[] = {
+        {1, 3, {1, 2, 3, 4, 5, 6}}, {2, 3, {3, 2, 1, 6, 5, 4}}, {3, 3, {6, 5, 4, 3, 2, 1}},
+        {4, 3, {4, 5, 6, 1, 2, 3}}, {5, 2, {1, 4, 2, 5, 3, 6}}, {6, 2, {4, 1, 5, 2, 6, 3}},
+        {7, 2, {6, 3, 5, 2, 4, 1}}, {8, 2, {3, 6, 2, 5, 1, 4}}, {9, 3, {1, 2, 3, 4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        const Picture upright = TurnUpright(Numbered(3, 2), c.orientation);
+        EXPECT_EQ(upright.Width(), c.width) << c.orientation;
+        EXPECT_EQ(Rows(upright), c.rows) << c.orientation;
+    }
+}
+
+// A quarter turn, clockwise or not, written without the code under test.
+Picture TurnedByHand(const Picture& picture, bool clockwise)
+{
+    Picture turned(picture.Height(), picture.Width(), picture.Format());
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            for (int plane = 0; plane < picture.Format().Planes(); ++plane) {
+                const int u = clockwise ? picture.Height() - 1 - y : y;
+                const int v = clockwise ? x : picture.Width() - 1 - x;
+                turned.SetSample(u, v, plane, picture.Sample(x, y, plane));
+            }
+    return turned;
+}
+
+TEST(CameraFiles, AreOpenedUpright)
+{
+    const struct {
+        const char *turned, *upright;
+        bool clockwise;
+    } cases[] = {
+        {"portrait-6.jpg", "landscape.jpg", true},
+        {"portrait-8.jpg", "landscape.jpg", false},
+        {"portrait-8.tif", "landscape.tif", false},
+    };
+    for (const auto& c : cases) {
+        const Picture picture = ReadPhoto(c.turned).picture;
+        EXPECT_GT(picture.Height(), picture.Width()) << c.turned;
+        EXPECT_EQ(picture, TurnedByHand(ReadPhoto(c.upright).picture, c.clockwise)) << c.turned;
+    }
+}
+
+TEST(CameraFiles, GiveTheirExifInTheFormsOfXmp)
+{
+    for (const char* name : {"landscape.jpg", "portrait-8.tif"}) {
+        SCOPED_TRACE(name);
+        const Xmp::Node exif = ReadPhoto(name).exifProperties;
+        const std::pair<Xmp::Name, const char*> texts[] = {
+            {kTiff["Make"], "Corvane"},
+            {kTiff["Model"], "Corvane C1"},
+            {kTiff["XResolution"], "300/1"},
+            {kTiff["ResolutionUnit"], "2"},
+            {kExifAux["SerialNumber"], "C1-0042"},
+            {kExif["LensMake"], "Corvane"},
+            {kExifAux["Lens"], "24-50mm f/4"},
+            {kExifAux["LensInfo"], "24/1 50/1 4/1 4/1"},
+            {kExif["FNumber"], "4/1"},
+            {kExif["ExposureTime"], "1/125"},
+            {kExif["FocalLength"], "24/1"},
+            {kExif["FocalLengthIn35mmFilm"], "24"},
+            {kExif["FocalPlaneResolutionUnit"], "3"},
+            {kExif["SubjectDistance"], "12/1"},
+        };
+        for (const auto& [name, text] : texts)
+            EXPECT_EQ(exif.GetText(name), text) << name.local;
+        const auto ratings = exif.GetItems(kExif["ISOSpeedRatings"]);
+        ASSERT_EQ(ratings.size(), 1u);
+        EXPECT_EQ(ratings[0].AsText(), "200");
+        // Written as the tool chose its fractions.
+        EXPECT_THAT(exif.GetText(kExif["FocalPlaneXResolution"]), testing::Optional(testing::StartsWith("111/2")));
+        EXPECT_FALSE(exif.Find(kTiff["Orientation"]));
+    }
+}
+
+// An EXIF block made through libexif itself, with values that no careful camera writes.
+class ExifBlock {
+public:
+    ExifBlock() { exif_data_set_byte_order(mData.get(), EXIF_BYTE_ORDER_MOTOROLA); }
+
+    void Add(ExifIfd ifd, ExifTag tag, ExifFormat format, std::string_view bytes)
+    {
+        ExifEntry* entry = exif_entry_new();
+        entry->tag = tag;
+        entry->format = format;
+        entry->size = static_cast<unsigned int>(bytes.size());
+        entry->components = bytes.size() / exif_format_get_size(format);
+        entry->data = static_cast<unsigned char*>(std::malloc(bytes.size()));
+        std::memcpy(entry->data, bytes.data(), bytes.size());
+        exif_content_add_entry(mData->ifd[ifd], entry);
+        exif_entry_unref(entry);
+    }
+
+    std::string Saved() const
+    {
+        unsigned char* bytes = nullptr;
+        unsigned int size = 0;
+        exif_data_save_data(mData.get(), &bytes, &size);
+        std::string block(reinterpret_cast<const char*>(bytes), size);
+        std::free(bytes);
+        return block;
+    }
+
+private:
+    std::unique_ptr<ExifData, decltype(&exif_data_unref)> mData{exif_data_new(), exif_data_unref};
+};
+
+// Big-endian numbers, as the block is written.
+std::string Words(std::initializer_list<uint32_t> words, int width = 4)
+{
+    std::string bytes;
+    for (const uint32_t word : words)
+        for (int shift = 8 * (width - 1); shift >= 0; shift -= 8)
+            bytes += static_cast<char>(word >> shift);
+    return bytes;
+}
+
+TEST(CameraExif, LeavesOutWhatIsUnknownOrWhatXmlCannotHold)
+{
+    ExifBlock block;
+    block.Add(EXIF_IFD_0, EXIF_TAG_MAKE, EXIF_FORMAT_ASCII, "Corv\xFF\x01ne\0"s);
+    block.Add(EXIF_IFD_0, EXIF_TAG_MODEL, EXIF_FORMAT_ASCII, "  C1  \0"s);
+    block.Add(EXIF_IFD_0, EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT, Words({9}, 2));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_FOCAL_LENGTH, EXIF_FORMAT_RATIONAL, Words({24, 0}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_FNUMBER, EXIF_FORMAT_RATIONAL, Words({0, 0}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_APERTURE_VALUE, EXIF_FORMAT_RATIONAL, Words({4, 1}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_SHUTTER_SPEED_VALUE, EXIF_FORMAT_SRATIONAL, Words({uint32_t(-3), 2}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_LENS_SPECIFICATION, EXIF_FORMAT_RATIONAL, Words({24, 1, 50, 1, 0, 0, 0, 0}));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_ISO_SPEED_RATINGS, EXIF_FORMAT_SHORT, Words({100, 200}, 2));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_SUBJECT_DISTANCE, EXIF_FORMAT_SHORT, Words({12}, 2));
+
+    const CameraExif exif = ReadCameraExif(block.Saved());
+    EXPECT_EQ(exif.orientation, 1);
+    for (const Xmp::Name& absent : {kTiff["Make"], kExif["FocalLength"], kExif["FNumber"], kExif["SubjectDistance"]})
+        EXPECT_FALSE(exif.properties.Find(absent)) << absent.local;
+    EXPECT_EQ(exif.properties.GetText(kTiff["Model"]), "C1");
+    EXPECT_EQ(exif.properties.GetText(kExif["ApertureValue"]), "4/1");
+    EXPECT_EQ(exif.properties.GetText(kExif["ShutterSpeedValue"]), "-3/2");
+    EXPECT_EQ(exif.properties.GetText(kExifAux["LensInfo"]), "24/1 50/1 0/0 0/0");
+    const auto ratings = exif.properties.GetItems(kExif["ISOSpeedRatings"]);
+    ASSERT_EQ(ratings.size(), 2u);
+    EXPECT_EQ(ratings[1].AsText(), "200");
+}
+
+// One directory of entries, each a tag, a format, a count, and a value or an offset.
+std::string HostileBlock(std::initializer_list<std::array<uint32_t, 4>> entries, uint32_t next = 0)
+{
+    std::string block = "Exif\0\0MM\0\x2A"s + Words({8}) + Words({uint32_t(entries.size())}, 2);
+    for (const auto& [tag, format, count, value] : entries)
+        block += Words({tag}, 2) + Words({format}, 2) + Words({count, value});
+    return block + Words({next});
+}
+
+TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
+{
+    constexpr uint32_t kShort = 3, kLong = 4, kAscii = 2, kMake = 0x010F, kOrientation = 0x0112, kExifPointer = 0x8769;
+    const std::pair<const char*, std::string> cases[] = {
+        {"EXIF directory in itself", HostileBlock({{kExifPointer, kLong, 1, 8}})},
+        {"next directory in itself", HostileBlock({{kMake, kAscii, 4, 0x43310000}}, 8)},
+        {"huge count", HostileBlock({{kMake, kAscii, 0xFFFFFFFF, 8}})},
+        {"offset past the end", HostileBlock({{kMake, kAscii, 64, 0xFFFFFF00}})},
+        {"orientation without a value", HostileBlock({{kOrientation, kShort, 0, 0}})},
+        {"more entries than bytes", "Exif\0\0MM\0\x2A"s + Words({8}) + Words({0xFFFF}, 2)},
+        {"directory past the end", "Exif\0\0MM\0\x2A"s + Words({0xFFFFFFF0})},
+    };
+    for (const auto& [what, block] : cases) {
+        const AllocationCeiling ceiling;
+        const CameraExif exif = ReadCameraExif(block);
+        EXPECT_EQ(exif.orientation, 1) << what;
+        // The one sound value among them, or nothing.
+        EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
+        UprightExifBlock(block);
+        EXPECT_EQ(ceiling.Refused(), 0u) << what;
+    }
+}
+
+TEST(CameraFiles, AreWrittenUpright)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path copy = folder.PathOf("copy.jpg").ToStdWString();
+    const PictureFile turned = ReadPhoto("portrait-6.jpg");
+    WritePictureFile(copy, turned);
+    const PictureFile again = ReadPictureFile(copy);
+    EXPECT_EQ(again.picture.Width(), turned.picture.Width());
+    EXPECT_EQ(again.picture.Height(), turned.picture.Height());
+    EXPECT_EQ(ReadCameraExif(ExifBlockOf(ReadBytes(copy))).orientation, 1);
+    EXPECT_EQ(again.exifProperties.GetText(kExifAux["Lens"]), "24-50mm f/4");
+}
+
+TEST(DocumentMetadata, TakesThePacketsPropertiesAndTheExifsForTheRest)
+{
+    Xmp::Node exif;
+    exif.SetText(kTiff["Make"], "Corvane");
+    exif.SetText(kExif["FocalLength"], "50/1");
+    const std::string packet = R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+        <rdf:Description xmlns:e="http://elsewhere.example/exif/1.0/" e:FocalLength="24/1"/></rdf:RDF>)";
+
+    const Xmp::Node both = Xmp::Parse(FillFromExif(packet, exif));
+    EXPECT_EQ(both.GetText(kExif["FocalLength"]), "24/1");
+    EXPECT_EQ(both.GetText(kTiff["Make"]), "Corvane");
+    for (const std::string damaged : {"", "<rdf:RDF"}) {
+        const Xmp::Node alone = Xmp::Parse(FillFromExif(damaged, exif));
+        EXPECT_EQ(alone.GetText(kExif["FocalLength"]), "50/1") << damaged;
+    }
+    EXPECT_EQ(FillFromExif("<rdf:RDF", Xmp::Node()), "<rdf:RDF");
+}
+
+// Whatever the EXIF holds, the file opens with what could be read of it, or is named as damaged.
+TEST(CameraFiles, WithDamagedExifOpenWithoutItOrAreRefused)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.PathOf("photo.jpg").ToStdWString();
+    const std::string jpeg = ReadBytes(PhotoFile("portrait-6.jpg"));
+    const std::string good = ExifBlockOf(jpeg);
+    const size_t segment = jpeg.find(good) - 4;
+    int opened = 0, copies = 0;
+    ForEachDamagedCopy(good, [&](const std::string& block) {
+        const CameraExif exif = ReadCameraExif(block);
+        EXPECT_NO_THROW(FillFromExif("", exif.properties));
+        UprightExifBlock(block);
+        // Decoding the whole picture each time would take too long for every cut.
+        if (++copies % 7 != 0 || block.size() + 2 > UINT16_MAX)
+            return;
+        const std::string length = {char((block.size() + 2) >> 8), char(block.size() + 2)};
+        folder.Write("photo.jpg",
+                     jpeg.substr(0, segment) + "\xFF\xE1"s + length + block + jpeg.substr(segment + 4 + good.size()));
+        try {
+            const PictureFile contents = ReadPictureFile(file);
+            EXPECT_EQ(contents.picture.Width() * contents.picture.Height(), 200 * 133);
+            ++opened;
+        } catch (const BadInput&) {
+        }
+    });
+    EXPECT_GT(opened, 0);
+}
+
+} // namespace
