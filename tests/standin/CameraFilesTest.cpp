@@ -6,6 +6,7 @@
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
 #include "standin/files/PictureFile.h"
+#include "standin/files/TiffExif.h"
 #include "support/AllocationCeiling.h"
 #include "support/Damage.h"
 #include "support/TemporaryFolder.h"
@@ -102,6 +103,7 @@ TEST(CameraFiles, AreOpenedUpright)
         {"portrait-6.jpg", "landscape.jpg", true},
         {"portrait-8.jpg", "landscape.jpg", false},
         {"portrait-8.tif", "landscape.tif", false},
+        {"portrait-6.tif", "landscape.tif", true},
     };
     for (const auto& c : cases) {
         const Picture picture = ReadPhoto(c.turned).picture;
@@ -112,7 +114,8 @@ TEST(CameraFiles, AreOpenedUpright)
 
 TEST(CameraFiles, GiveTheirExifInTheFormsOfXmp)
 {
-    for (const char* name : {"landscape.jpg", "portrait-8.tif"}) {
+    // The last has its first directory after its pixels, beyond the first 64 KiB.
+    for (const char* name : {"landscape.jpg", "portrait-8.tif", "portrait-6.tif"}) {
         SCOPED_TRACE(name);
         const Xmp::Node exif = ReadPhoto(name).exifProperties;
         const std::pair<Xmp::Name, const char*> texts[] = {
@@ -300,6 +303,42 @@ TEST(CameraFiles, WithDamagedExifOpenWithoutItOrAreRefused)
         } catch (const BadInput&) {
         }
     });
+    EXPECT_GT(opened, 0);
+}
+
+// The same for a TIFF's directories, each damaged where it lies: the header and the EXIF directory ahead of the
+// pixels, and the first directory after them.
+TEST(CameraFiles, WithDamagedTiffDirectoriesOpenWithoutThemOrAreRefused)
+{
+    constexpr size_t kAheadOfPixels = 700; // as the tools that wrote it laid the file out
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.PathOf("photo.tif").ToStdWString();
+    const std::string tiff = ReadBytes(PhotoFile("portrait-6.tif"));
+    uint32_t firstDirectory = 0;
+    std::memcpy(&firstDirectory, tiff.data() + 4, sizeof firstDirectory); // little-endian, as is this machine
+    ASSERT_EQ(ReadTiffExif(tiff).properties.GetText(kTiff["Make"]), "Corvane");
+    ASSERT_GT(firstDirectory, size_t{UINT16_MAX});
+
+    const std::pair<size_t, size_t> stretches[] = {{0, kAheadOfPixels}, {firstDirectory, tiff.size()}};
+    int opened = 0, copies = 0;
+    for (const auto& [from, to] : stretches) {
+        ForEachDamagedCopy(std::string_view(tiff).substr(from, to - from), [&](const std::string& stretch) {
+            const std::string damaged = tiff.substr(0, from) + stretch + tiff.substr(to);
+            const CameraExif exif = ReadTiffExif(damaged);
+            EXPECT_THAT(exif.orientation, testing::AllOf(testing::Ge(1), testing::Le(8)));
+            EXPECT_NO_THROW(FillFromExif("", exif.properties));
+            // Decoding the whole picture each time would take too long for every cut.
+            if (++copies % 13 != 0)
+                return;
+            folder.Write("photo.tif", damaged);
+            try {
+                const PictureFile contents = ReadPictureFile(file);
+                EXPECT_EQ(contents.picture.Width() * contents.picture.Height(), 200 * 133);
+                ++opened;
+            } catch (const BadInput&) {
+            }
+        });
+    }
     EXPECT_GT(opened, 0);
 }
 
