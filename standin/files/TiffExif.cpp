@@ -121,8 +121,9 @@ bool HandsOver(const TIFFField* field, int width, int count)
     return !TIFFFieldPassCount(field) && TIFFFieldReadCount(field) == count;
 }
 
-// libtiff reads a rational whose denominator is zero, which says that it is unknown, as zero; and zero is no
-// resolution, f-number, exposure or distance, so it is left out. For the lens, XMP writes an unknown number as 0/0.
+// libtiff reads a rational whose denominator is zero, which says that it is unknown, as zero, so zero is left out as
+// unknown: it is no resolution, f-number, exposure or distance, and only an APEX value of exactly 0 goes with it. For
+// the lens, XMP writes an unknown number as 0/0.
 ExifValue RationalsOf(const float* numbers, int count, bool keepUnknown)
 {
     std::vector<ExifFraction> fractions;
@@ -162,9 +163,12 @@ ExifValue ValueOf(TIFF* tiff, const ExifProperty& property)
     }
     case ExifForm::kRational: {
         float number = 0;
-        if (HandsOver(field, sizeof number, 1) && TIFFGetField(tiff, property.tag, &number))
-            return RationalsOf(&number, 1, false);
-        return {};
+        if (!HandsOver(field, sizeof number, 1) || !TIFFGetField(tiff, property.tag, &number))
+            return {};
+        // libtiff gives a distance of EXIF's infinity, or over nothing, as -1, which no unsigned rational can be.
+        if (number < 0 && TIFFFieldDataType(field) == TIFF_RATIONAL)
+            number = static_cast<float>(UINT32_MAX);
+        return RationalsOf(&number, 1, false);
     }
     case ExifForm::kRationals: {
         const float* numbers = nullptr;
