@@ -446,9 +446,10 @@ TEST(CameraFiles, WithDamagedTiffDirectoriesOpenWithoutThemOrAreRefused)
             if (++copies % 13 != 0)
                 return;
             folder.Write("photo.tif", damaged);
+            // The first directory also says how large the picture is, which damage may change.
             try {
                 const PictureFile contents = ReadPictureFile(file);
-                EXPECT_EQ(contents.picture.Width() * contents.picture.Height(), 200 * 133);
+                EXPECT_GT(contents.picture.Width() * contents.picture.Height(), 0);
                 ++opened;
             } catch (const BadInput&) {
             }
