@@ -1,6 +1,7 @@
-// What a camera wrote about itself and the shot into a JPEG's or a TIFF's EXIF, read through libexif. An editor
-// that opens such a file fills the document's XMP from it: the same properties, in XMP's TIFF, EXIF and EXIF
-// auxiliary schemas and in the forms that XMP gives them ("28/10" for a rational, a sequence for the ISO ratings).
+// What a camera wrote about itself and the shot into a JPEG's or a TIFF's EXIF, and a JPEG's EXIF block read through
+// libexif. An editor that opens such a file fills the document's XMP from it: the same properties, in XMP's TIFF,
+// EXIF and EXIF auxiliary schemas and in the forms that XMP gives them ("28/10" for a rational, a sequence for the ISO
+// ratings).
 #pragma once
 
 #include "xmp/Node.h"

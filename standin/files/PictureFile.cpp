@@ -5,6 +5,7 @@
 #include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
+#include "standin/files/TiffExif.h"
 
 namespace StandIn {
 
@@ -20,7 +21,6 @@ constexpr auto kJpegExifMarker = "\xFF\xE1"sv;
 constexpr size_t kJpegSegmentHeader = 4; // a marker, and a length that counts itself
 constexpr size_t kLongestJpegSegment = 2 + UINT16_MAX;
 constexpr auto kExifStart = "Exif\0"sv;
-constexpr auto kExifHeader = "Exif\0\0"sv;
 
 // The segment that the bytes begin with; nothing once the picture itself begins.
 std::string_view FirstJpegSegment(std::string_view bytes)
@@ -70,9 +70,7 @@ PictureFile DecodeJpeg(std::string_view bytes)
 
 PictureFile DecodeTiff(std::string_view bytes)
 {
-    // libexif takes a TIFF's header and directories as it takes them from a JPEG, and reads no further than a JPEG's
-    // segment would reach.
-    CameraExif exif = ReadCameraExif(std::string(kExifHeader) + std::string(bytes.substr(0, kLongestJpegSegment)));
+    CameraExif exif = ReadTiffExif(bytes);
     return {.picture = TurnUpright(DecodeWithWindows(bytes), exif.orientation),
             .xmpPacket = std::string(FindXmpPacket(bytes)),
             .exifProperties = std::move(exif.properties)};

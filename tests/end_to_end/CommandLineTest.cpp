@@ -88,10 +88,12 @@ TEST_F(CommandLine, PrefersNamedMetadataToThePicturesOwnAndThatToTheSidecar)
 }
 
 // Files whose EXIF another program wrote, as a camera would. Those with an XMP packet beside it say 50 mm in their EXIF
-// and 24 mm in the packet, so the packet has to win for the result to be right.
+// and 24 mm in the packet, so the packet has to win for the result to be right. One TIFF has its first directory after
+// its pixels, beyond the first 64 KiB.
 TEST_F(CommandLine, CorrectsACameraFileByItsExifAsItsUprightPictureWithTheSamplesMetadata)
 {
-    for (const char* name : {"landscape.jpg", "portrait-6.jpg", "portrait-8.jpg", "landscape.tif", "portrait-8.tif"}) {
+    for (const char* name :
+         {"landscape.jpg", "portrait-6.jpg", "portrait-8.jpg", "landscape.tif", "portrait-8.tif", "portrait-6.tif"}) {
         SCOPED_TRACE(name);
         const std::string profiles = " --profiles " + Quoted(SampleFile(".")) + " --silent -o ";
         const Exit exit = Execute(Quoted(PhotoFile(name)) + profiles + "out.png");

@@ -6,6 +6,7 @@
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
 #include "standin/files/PictureFile.h"
+#include "standin/files/TiffExif.h"
 #include "support/AllocationCeiling.h"
 #include "support/Damage.h"
 #include "support/TemporaryFolder.h"
@@ -102,6 +103,7 @@ TEST(CameraFiles, AreOpenedUpright)
         {"portrait-6.jpg", "landscape.jpg", true},
         {"portrait-8.jpg", "landscape.jpg", false},
         {"portrait-8.tif", "landscape.tif", false},
+        {"portrait-6.tif", "landscape.tif", true},
     };
     for (const auto& c : cases) {
         const Picture picture = ReadPhoto(c.turned).picture;
@@ -112,7 +114,8 @@ TEST(CameraFiles, AreOpenedUpright)
 
 TEST(CameraFiles, GiveTheirExifInTheFormsOfXmp)
 {
-    for (const char* name : {"landscape.jpg", "portrait-8.tif"}) {
+    // The last has its first directory after its pixels, beyond the first 64 KiB.
+    for (const char* name : {"landscape.jpg", "portrait-8.tif", "portrait-6.tif"}) {
         SCOPED_TRACE(name);
         const Xmp::Node exif = ReadPhoto(name).exifProperties;
         const std::pair<Xmp::Name, const char*> texts[] = {
@@ -243,6 +246,121 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
     }
 }
 
+// One entry of a directory: a tag, a format, a count, and the values as the file holds them. Up to four bytes are the
+// entry's own, and stand for an offset where the count says that they cannot be the values.
+struct TiffEntry {
+    uint32_t tag, format, count;
+    std::string bytes;
+};
+
+constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffSRational = 10;
+constexpr uint32_t kExifPointerTag = 0x8769;
+
+// A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
+// EXIF directory of `exif` unless that is empty. The values too long for their entries follow both directories.
+std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {})
+{
+    const auto directorySize = [](size_t entries) { return 2 + 12 * entries + 4; };
+    for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
+        main.push_back({tag, kTiffLong, 1, Words({value})});
+    const uint32_t exifAt = static_cast<uint32_t>(8 + directorySize(main.size() + (exif.empty() ? 0 : 1)));
+    if (!exif.empty())
+        main.push_back({kExifPointerTag, kTiffLong, 1, Words({exifAt})});
+    std::ranges::sort(main, {}, &TiffEntry::tag);
+
+    std::string values;
+    const size_t valuesAt = exifAt + (exif.empty() ? 0 : directorySize(exif.size()));
+    const auto directory = [&](const std::vector<TiffEntry>& entries) {
+        std::string bytes = Words({uint32_t(entries.size())}, 2);
+        for (const TiffEntry& entry : entries) {
+            bytes += Words({entry.tag, entry.format}, 2) + Words({entry.count});
+            if (entry.bytes.size() <= 4) {
+                bytes += entry.bytes + std::string(4 - entry.bytes.size(), '\0');
+            } else {
+                bytes += Words({uint32_t(valuesAt + values.size())});
+                values += entry.bytes;
+            }
+        }
+        return bytes + Words({0});
+    };
+    const std::string first = directory(main);
+    return "MM\0\x2A"s + Words({8}) + first + (exif.empty() ? "" : directory(exif)) + values;
+}
+
+// libtiff hands its rationals over as floating point; they come back as the fractions that were written.
+TEST(TiffExif, GivesItsNumbersInTheFormsOfXmpAndLeavesOutWhatIsUnknown)
+{
+    constexpr uint32_t kInfinity = 0xFFFFFFFF;
+    const std::string tiff = SmallTiff(
+        {
+            {0x010F, kTiffAscii, 8, "Corvane\0"s},
+            {0x0112, kTiffShort, 1, Words({6}, 2)},
+            {0x011A, kTiffRational, 1, Words({300, 1})},
+            {0x011B, kTiffRational, 1, Words({0, 0})},
+        },
+        {
+            {0x829A, kTiffRational, 1, Words({1, 3})},
+            {0x829D, kTiffRational, 1, Words({4, 0})},
+            {0x8827, kTiffShort, 2, Words({100, 200}, 2)},
+            {0x9201, kTiffSRational, 1, Words({uint32_t(-3), 2})},
+            {0x9206, kTiffRational, 1, Words({kInfinity, 1})},
+            {0x920A, kTiffRational, 1, Words({24, 1})},
+            {0xA20E, kTiffRational, 1, Words({5669, 100})},
+            {0xA20F, kTiffRational, 1, Words({111, 2})},
+            {0xA405, kTiffShort, 1, Words({24}, 2)},
+            {0xA432, kTiffRational, 4, Words({24, 1, 50, 1, 0, 0, 0, 0})},
+            {0xA434, kTiffAscii, 12, "24-50mm f/4\0"s},
+        });
+    const CameraExif exif = ReadTiffExif(tiff);
+    EXPECT_EQ(exif.orientation, 6);
+    const std::pair<Xmp::Name, const char*> texts[] = {
+        {kTiff["Make"], "Corvane"},
+        {kTiff["XResolution"], "300/1"},
+        {kExif["ExposureTime"], "1/3"},
+        {kExif["ShutterSpeedValue"], "-3/2"},
+        {kExif["SubjectDistance"], "4294967295/1"},
+        {kExif["FocalLength"], "24/1"},
+        {kExif["FocalPlaneXResolution"], "5669/100"},
+        {kExif["FocalPlaneYResolution"], "111/2"},
+        {kExif["FocalLengthIn35mmFilm"], "24"},
+        {kExifAux["LensInfo"], "24/1 50/1 0/0 0/0"},
+        {kExifAux["Lens"], "24-50mm f/4"},
+    };
+    for (const auto& [name, text] : texts)
+        EXPECT_EQ(exif.properties.GetText(name), text) << name.local;
+    for (const Xmp::Name& absent : {kTiff["YResolution"], kExif["FNumber"], kTiff["ResolutionUnit"]})
+        EXPECT_FALSE(exif.properties.Find(absent)) << absent.local;
+    const auto ratings = exif.properties.GetItems(kExif["ISOSpeedRatings"]);
+    ASSERT_EQ(ratings.size(), 2u);
+    EXPECT_EQ(ratings[1].AsText(), "200");
+}
+
+TEST(TiffExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
+{
+    const TiffEntry make{0x010F, kTiffAscii, 3, "C1\0"s};
+    const auto pointer = [](uint32_t at) { return TiffEntry{kExifPointerTag, kTiffLong, 1, Words({at})}; };
+    const std::pair<const char*, std::string> cases[] = {
+        {"EXIF directory in the first", SmallTiff({make, pointer(8)})},
+        {"EXIF directory past the end", SmallTiff({make, pointer(0xFFFFFFF0)})},
+        {"EXIF directory in the header", SmallTiff({make, pointer(2)})},
+        {"huge count", SmallTiff({{0x010F, kTiffAscii, 0xFFFFFFFF, Words({8})}})},
+        {"offset past the end", SmallTiff({{0x010F, kTiffAscii, 64, Words({0xFFFFFF00})}})},
+        {"huge count in the EXIF", SmallTiff({make}, {{0x8827, kTiffShort, 0x7FFFFFFF, Words({8})}})},
+        {"orientation without a value", SmallTiff({make, {0x0112, kTiffShort, 0, ""}})},
+        {"more entries than bytes", "MM\0\x2A"s + Words({8}) + Words({0xFFFF}, 2)},
+        {"first directory past the end", "MM\0\x2A"s + Words({0xFFFFFFF0})},
+    };
+    for (const auto& [what, tiff] : cases) {
+        const AllocationCeiling ceiling;
+        const CameraExif exif = ReadTiffExif(tiff);
+        EXPECT_EQ(exif.orientation, 1) << what;
+        EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
+        EXPECT_EQ(ceiling.Refused(), 0u) << what;
+    }
+    // The sound directory that the cases are made from.
+    EXPECT_EQ(ReadTiffExif(SmallTiff({make})).properties.GetText(kTiff["Make"]), "C1");
+}
+
 TEST(CameraFiles, AreWrittenUpright)
 {
     const TemporaryFolder folder;
@@ -300,6 +418,43 @@ TEST(CameraFiles, WithDamagedExifOpenWithoutItOrAreRefused)
         } catch (const BadInput&) {
         }
     });
+    EXPECT_GT(opened, 0);
+}
+
+// The same for a TIFF's directories, each damaged where it lies: the header and the EXIF directory ahead of the
+// pixels, and the first directory after them.
+TEST(CameraFiles, WithDamagedTiffDirectoriesOpenWithoutThemOrAreRefused)
+{
+    constexpr size_t kAheadOfPixels = 700; // as the tools that wrote it laid the file out
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.PathOf("photo.tif").ToStdWString();
+    const std::string tiff = ReadBytes(PhotoFile("portrait-6.tif"));
+    uint32_t firstDirectory = 0;
+    std::memcpy(&firstDirectory, tiff.data() + 4, sizeof firstDirectory); // little-endian, as is this machine
+    ASSERT_EQ(ReadTiffExif(tiff).properties.GetText(kTiff["Make"]), "Corvane");
+    ASSERT_GT(firstDirectory, size_t{UINT16_MAX});
+
+    const std::pair<size_t, size_t> stretches[] = {{0, kAheadOfPixels}, {firstDirectory, tiff.size()}};
+    int opened = 0, copies = 0;
+    for (const auto& [from, to] : stretches) {
+        ForEachDamagedCopy(std::string_view(tiff).substr(from, to - from), [&](const std::string& stretch) {
+            const std::string damaged = tiff.substr(0, from) + stretch + tiff.substr(to);
+            const CameraExif exif = ReadTiffExif(damaged);
+            EXPECT_THAT(exif.orientation, testing::AllOf(testing::Ge(1), testing::Le(8)));
+            EXPECT_NO_THROW(FillFromExif("", exif.properties));
+            // Decoding the whole picture each time would take too long for every cut.
+            if (++copies % 13 != 0)
+                return;
+            folder.Write("photo.tif", damaged);
+            // The first directory also says how large the picture is, which damage may change.
+            try {
+                const PictureFile contents = ReadPictureFile(file);
+                EXPECT_GT(contents.picture.Width() * contents.picture.Height(), 0);
+                ++opened;
+            } catch (const BadInput&) {
+            }
+        });
+    }
     EXPECT_GT(opened, 0);
 }
 

@@ -1,0 +1,209 @@
+#include "standin/files/TiffExif.h"
+
+#include "standin/files/ExifProperties.h"
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <tiffio.h>
+#include <utility>
+
+namespace StandIn {
+namespace {
+
+// Only directories are read, and no sound one needs more at once; a damaged count asks for no more than this.
+constexpr tmsize_t kLargestRequest = 8 << 20;
+
+// The file in memory, as libtiff's client calls see it.
+struct Source {
+    std::string_view bytes;
+    uint64_t position = 0;
+};
+
+Source& SourceOf(thandle_t handle)
+{
+    return *static_cast<Source*>(handle);
+}
+
+tmsize_t Read(thandle_t handle, void* buffer, tmsize_t size)
+{
+    Source& source = SourceOf(handle);
+    const std::string_view rest = source.bytes.substr(std::min<uint64_t>(source.position, source.bytes.size()));
+    const size_t count = std::min<size_t>(rest.size(), static_cast<size_t>(std::max<tmsize_t>(size, 0)));
+    std::memcpy(buffer, rest.data(), count);
+    source.position += count;
+    return static_cast<tmsize_t>(count);
+}
+
+tmsize_t Write(thandle_t, void*, tmsize_t)
+{
+    return 0;
+}
+
+toff_t Seek(thandle_t handle, toff_t offset, int whence)
+{
+    Source& source = SourceOf(handle);
+    const uint64_t base = whence == SEEK_CUR ? source.position : whence == SEEK_END ? source.bytes.size() : 0;
+    source.position = base + offset;
+    return source.position;
+}
+
+int Close(thandle_t)
+{
+    return 0;
+}
+
+toff_t Size(thandle_t handle)
+{
+    return SourceOf(handle).bytes.size();
+}
+
+// A damaged file is no news to the user: what libtiff has to say about it goes nowhere.
+int Ignore(TIFF*, void*, const char*, const char*, va_list)
+{
+    return 1;
+}
+
+using TiffOwner = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
+
+TiffOwner Open(Source& source)
+{
+    const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
+                                                                                   TIFFOpenOptionsFree);
+    if (!options)
+        return TiffOwner(nullptr, TIFFClose);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kLargestRequest);
+    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Ignore, nullptr);
+    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Ignore, nullptr);
+    return TiffOwner(
+        TIFFClientOpenExt("", "r", &source, Read, Write, Seek, Close, Size, nullptr, nullptr, options.get()),
+        TIFFClose);
+}
+
+// libtiff hands a rational over as a float, which keeps some seven significant digits of it. The fraction given for
+// it is the simplest that comes back as the same float: a camera's 1/125 or 111/2 reads as it was written, and any
+// other number as closely as the float says it. EXIF's own largest number, which a distance uses for infinity, stays
+// that number.
+ExifFraction FractionNear(float value)
+{
+    constexpr double kLargest = UINT32_MAX;
+    const double size = std::fabs(value);
+    if (size >= kLargest)
+        return {std::signbit(value) ? -int64_t{UINT32_MAX} : int64_t{UINT32_MAX}, 1};
+    // Convergents of the continued fraction, each nearer than the one before.
+    int64_t numerator = 1, denominator = 0, lastNumerator = 0, lastDenominator = 1;
+    for (double rest = size;;) {
+        const double whole = std::floor(rest);
+        const double nextNumerator = whole * numerator + lastNumerator;
+        const double nextDenominator = whole * denominator + lastDenominator;
+        if (nextNumerator > kLargest || nextDenominator > kLargest)
+            break;
+        lastNumerator = std::exchange(numerator, static_cast<int64_t>(nextNumerator));
+        lastDenominator = std::exchange(denominator, static_cast<int64_t>(nextDenominator));
+        if (static_cast<float>(static_cast<double>(numerator) / static_cast<double>(denominator)) == size ||
+            rest == whole)
+            break;
+        rest = 1 / (rest - whole);
+    }
+    return {std::signbit(value) ? -numerator : numerator, static_cast<uint32_t>(denominator)};
+}
+
+// Whether libtiff hands the field over in the way that the reading below takes it: values of that width, and as
+// many as `count`, or a 16-bit count ahead of them for `kCounted`.
+constexpr int kCounted = 0;
+
+bool HandsOver(const TIFFField* field, int width, int count)
+{
+    if (!field || TIFFFieldSetGetSize(field) != width)
+        return false;
+    if (count == kCounted)
+        return TIFFFieldPassCount(field) && TIFFFieldSetGetCountSize(field) == sizeof(uint16_t);
+    return !TIFFFieldPassCount(field) && TIFFFieldReadCount(field) == count;
+}
+
+// libtiff reads a rational whose denominator is zero, which says that it is unknown, as zero, so zero is left out as
+// unknown: it is no resolution, f-number, exposure or distance, and only an APEX value of exactly 0 goes with it. For
+// the lens, XMP writes an unknown number as 0/0.
+ExifValue RationalsOf(const float* numbers, int count, bool keepUnknown)
+{
+    std::vector<ExifFraction> fractions;
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(numbers[i]) || (numbers[i] == 0 && !keepUnknown))
+            return {};
+        fractions.push_back(numbers[i] == 0 ? ExifFraction{0, 0} : FractionNear(numbers[i]));
+    }
+    return fractions;
+}
+
+ExifValue ValueOf(TIFF* tiff, const ExifProperty& property)
+{
+    constexpr int kLensNumbers = 4;
+    const TIFFField* field = TIFFFindField(tiff, property.tag, TIFF_ANY);
+    switch (property.form) {
+    case ExifForm::kText: {
+        const char* text = nullptr;
+        if (HandsOver(field, 1, TIFF_VARIABLE) && TIFFFieldDataType(field) == TIFF_ASCII &&
+            TIFFGetField(tiff, property.tag, &text) && text)
+            return std::string(text);
+        return {};
+    }
+    case ExifForm::kInteger: {
+        uint16_t number = 0;
+        if (HandsOver(field, sizeof number, 1) && TIFFGetField(tiff, property.tag, &number))
+            return std::vector<uint32_t>{number};
+        return {};
+    }
+    case ExifForm::kIntegers: {
+        uint16_t count = 0;
+        const uint16_t* numbers = nullptr;
+        if (HandsOver(field, sizeof *numbers, kCounted) && TIFFGetField(tiff, property.tag, &count, &numbers) &&
+            numbers)
+            return std::vector<uint32_t>(numbers, numbers + count);
+        return {};
+    }
+    case ExifForm::kRational: {
+        float number = 0;
+        if (!HandsOver(field, sizeof number, 1) || !TIFFGetField(tiff, property.tag, &number))
+            return {};
+        // libtiff gives a distance of EXIF's infinity, or over nothing, as -1, which no unsigned rational can be.
+        if (number < 0 && TIFFFieldDataType(field) == TIFF_RATIONAL)
+            number = static_cast<float>(UINT32_MAX);
+        return RationalsOf(&number, 1, false);
+    }
+    case ExifForm::kRationals: {
+        const float* numbers = nullptr;
+        if (HandsOver(field, sizeof *numbers, kLensNumbers) && TIFFGetField(tiff, property.tag, &numbers) && numbers)
+            return RationalsOf(numbers, kLensNumbers, true);
+        return {};
+    }
+    }
+    return {};
+}
+
+void PutDirectory(TIFF* tiff, ExifDirectory directory, Xmp::Node& properties)
+{
+    for (const ExifProperty& property : ExifProperties()) {
+        if (property.directory == directory)
+            PutExifProperty(properties, property, ValueOf(tiff, property));
+    }
+}
+
+} // namespace
+
+CameraExif ReadTiffExif(std::string_view file)
+{
+    CameraExif exif;
+    Source source{file};
+    const TiffOwner tiff = Open(source);
+    if (!tiff)
+        return exif;
+    if (uint16_t orientation = 0; TIFFGetField(tiff.get(), TIFFTAG_ORIENTATION, &orientation))
+        exif.orientation = ExifOrientation(orientation);
+    PutDirectory(tiff.get(), ExifDirectory::kMain, exif.properties);
+    if (toff_t offset = 0;
+        TIFFGetField(tiff.get(), TIFFTAG_EXIFIFD, &offset) && TIFFReadEXIFDirectory(tiff.get(), offset))
+        PutDirectory(tiff.get(), ExifDirectory::kExif, exif.properties);
+    return exif;
+}
+
+} // namespace StandIn
