@@ -285,6 +285,7 @@ TEST_F(Dialog, ZoomsByKeysAndMenusAndShowsTheZoomInItsTitle)
 {
     const Outcome outcome = FilterInDialog(Waves(240, 160), [&](Driver& user) {
         const HWND window = user.WaitForWindow("Aplanis (100%)");
+        const HWND cancel = ButtonOf(window, "Cancel");
         user.Press(VK_OEM_MINUS, kCtrl);
         user.WaitForWindow("Aplanis (66.7%)");
         user.Press(VK_OEM_PLUS, kCtrl);
@@ -313,6 +314,8 @@ TEST_F(Dialog, ZoomsByKeysAndMenusAndShowsTheZoomInItsTitle)
         user.WaitForWindow("Aplanis (200%)");
         user.Click(CenterOf(window), kAlt);
         user.WaitForWindow("Aplanis (100%)");
+        // While the dialog still sees Alt, Escape resets rather than cancels.
+        user.WaitUntil([&] { return TextOf(cancel) == "Cancel"; }, "Reset to turn back into Cancel");
         user.Press(VK_ESCAPE);
         user.WaitUntilGone(window);
     });
