@@ -13,7 +13,6 @@
 #include "support/TestPictures.h"
 #include "xmp/Packet.h"
 
-#include <array>
 #include <cstring>
 #include <gmock/gmock.h>
 #include <libexif/exif-data.h>
@@ -214,24 +213,49 @@ TEST(CameraExif, LeavesOutWhatIsUnknownOrWhatXmlCannotHold)
     EXPECT_EQ(ratings[1].AsText(), "200");
 }
 
-// One directory of entries, each a tag, a format, a count, and a value or an offset.
-std::string HostileBlock(std::initializer_list<std::array<uint32_t, 4>> entries, uint32_t next = 0)
+// One entry of a directory: a tag, a format, a count, and the values as the file holds them. Up to four bytes are the
+// entry's own, and stand for an offset where the count says that they cannot be the values.
+struct TiffEntry {
+    uint32_t tag, format, count;
+    std::string bytes;
+};
+
+constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffSRational = 10;
+constexpr uint32_t kExifPointerTag = 0x8769;
+
+// A directory of the entries, pointing to the next at `next`. The values too long for their entries are appended to
+// `values`, which is to lie at `valuesAt`.
+std::string Directory(const std::vector<TiffEntry>& entries, size_t valuesAt, std::string& values, uint32_t next = 0)
 {
-    std::string block = "Exif\0\0MM\0\x2A"s + Words({8}) + Words({uint32_t(entries.size())}, 2);
-    for (const auto& [tag, format, count, value] : entries)
-        block += Words({tag}, 2) + Words({format}, 2) + Words({count, value});
-    return block + Words({next});
+    std::string bytes = Words({uint32_t(entries.size())}, 2);
+    for (const TiffEntry& entry : entries) {
+        bytes += Words({entry.tag, entry.format}, 2) + Words({entry.count});
+        if (entry.bytes.size() <= 4) {
+            bytes += entry.bytes + std::string(4 - entry.bytes.size(), '\0');
+        } else {
+            bytes += Words({uint32_t(valuesAt + values.size())});
+            values += entry.bytes;
+        }
+    }
+    return bytes + Words({next});
+}
+
+// An EXIF block of one directory, whose entries hold their own four bytes whatever their counts say.
+std::string HostileBlock(const std::vector<TiffEntry>& entries, uint32_t next = 0)
+{
+    std::string none;
+    return "Exif\0\0MM\0\x2A"s + Words({8}) + Directory(entries, 0, none, next);
 }
 
 TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
 {
-    constexpr uint32_t kShort = 3, kLong = 4, kAscii = 2, kMake = 0x010F, kOrientation = 0x0112, kExifPointer = 0x8769;
+    constexpr uint32_t kMake = 0x010F, kOrientation = 0x0112;
     const std::pair<const char*, std::string> cases[] = {
-        {"EXIF directory in itself", HostileBlock({{kExifPointer, kLong, 1, 8}})},
-        {"next directory in itself", HostileBlock({{kMake, kAscii, 4, 0x43310000}}, 8)},
-        {"huge count", HostileBlock({{kMake, kAscii, 0xFFFFFFFF, 8}})},
-        {"offset past the end", HostileBlock({{kMake, kAscii, 64, 0xFFFFFF00}})},
-        {"orientation without a value", HostileBlock({{kOrientation, kShort, 0, 0}})},
+        {"EXIF directory in itself", HostileBlock({{kExifPointerTag, kTiffLong, 1, Words({8})}})},
+        {"next directory in itself", HostileBlock({{kMake, kTiffAscii, 4, "C1\0\0"s}}, 8)},
+        {"huge count", HostileBlock({{kMake, kTiffAscii, 0xFFFFFFFF, Words({8})}})},
+        {"offset past the end", HostileBlock({{kMake, kTiffAscii, 64, Words({0xFFFFFF00})}})},
+        {"orientation without a value", HostileBlock({{kOrientation, kTiffShort, 0, Words({0})}})},
         {"more entries than bytes", "Exif\0\0MM\0\x2A"s + Words({8}) + Words({0xFFFF}, 2)},
         {"directory past the end", "Exif\0\0MM\0\x2A"s + Words({0xFFFFFFF0})},
     };
@@ -245,16 +269,6 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
         EXPECT_EQ(ceiling.Refused(), 0u) << what;
     }
 }
-
-// One entry of a directory: a tag, a format, a count, and the values as the file holds them. Up to four bytes are the
-// entry's own, and stand for an offset where the count says that they cannot be the values.
-struct TiffEntry {
-    uint32_t tag, format, count;
-    std::string bytes;
-};
-
-constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffSRational = 10;
-constexpr uint32_t kExifPointerTag = 0x8769;
 
 // A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
 // EXIF directory of `exif` unless that is empty. The values too long for their entries follow both directories.
@@ -270,21 +284,9 @@ std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>&
 
     std::string values;
     const size_t valuesAt = exifAt + (exif.empty() ? 0 : directorySize(exif.size()));
-    const auto directory = [&](const std::vector<TiffEntry>& entries) {
-        std::string bytes = Words({uint32_t(entries.size())}, 2);
-        for (const TiffEntry& entry : entries) {
-            bytes += Words({entry.tag, entry.format}, 2) + Words({entry.count});
-            if (entry.bytes.size() <= 4) {
-                bytes += entry.bytes + std::string(4 - entry.bytes.size(), '\0');
-            } else {
-                bytes += Words({uint32_t(valuesAt + values.size())});
-                values += entry.bytes;
-            }
-        }
-        return bytes + Words({0});
-    };
-    const std::string first = directory(main);
-    return "MM\0\x2A"s + Words({8}) + first + (exif.empty() ? "" : directory(exif)) + values;
+    const std::string first = Directory(main, valuesAt, values);
+    const std::string second = exif.empty() ? "" : Directory(exif, valuesAt, values);
+    return "MM\0\x2A"s + Words({8}) + first + second + values;
 }
 
 // libtiff hands its rationals over as floating point; they come back as the fractions that were written.
