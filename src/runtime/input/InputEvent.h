@@ -14,7 +14,7 @@ struct InputEvent {
     KeyModifiers modifiers{};
     double time = 0;
 
-    // Both give screen coordinates.
+    // Both give screen coordinates. A message other than the mouse's gives the cursor's position now.
     static InputEvent FromNativeMessage(const MSG& message);
     static InputEvent Now(KeyState state);
 };

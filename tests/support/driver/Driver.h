@@ -90,6 +90,9 @@ public:
 
     void MoveTo(CPoint point);
     void MoveBy(CPoint offset);
+    // As a person's hand moves it: through the X server alone, which tells Wine of the pointer only over Wine's own
+    // windows. Input that the system sends, as MoveTo's does, keeps the system's idea of the pointer up to date.
+    void MoveThroughX(CPoint point);
     // A press that never joins the previous click into a double click.
     void ButtonDown(Button button = Button::kLeft);
     void ButtonUp(Button button = Button::kLeft);

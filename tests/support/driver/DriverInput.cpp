@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 namespace Testing {
 namespace {
@@ -31,6 +32,8 @@ constexpr DWORD kKeyStateLagMs = 100;
 constexpr int kDoubleClickDistance = 4;
 // Views that count clicks on release allow this much more than the system's double-click time.
 constexpr DWORD kDoubleClickGraceMs = 250;
+constexpr DWORD kXdotoolPatienceMs = 10'000;
+constexpr DWORD kPointerPollMs = 5;
 
 INPUT MouseInput(DWORD flags, DWORD data = 0, DWORD time = 0)
 {
@@ -144,6 +147,24 @@ void Driver::MoveTo(CPoint point)
 void Driver::MoveBy(CPoint offset)
 {
     MoveTo(mPointer + offset);
+}
+
+void Driver::MoveThroughX(CPoint point)
+{
+    mPointer = point;
+    std::wstring command = L"xdotool mousemove " + std::to_wstring(point.x) + L" " + std::to_wstring(point.y);
+    STARTUPINFOW startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    // Wine runs a program that is not its own as the Unix program that it is, and gives no handle to wait on.
+    if (!::CreateProcessW(L"Z:\\usr\\bin\\xdotool", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &started))
+        throw std::runtime_error("xdotool could not be started");
+    // Once the system has heard nothing of the pointer for a while, it asks the X server where it is.
+    const DWORD start = ::GetTickCount();
+    for (POINT now{}; !::GetCursorPos(&now) || now.x != point.x || now.y != point.y; ::Sleep(kPointerPollMs)) {
+        if (::GetTickCount() - start > kXdotoolPatienceMs)
+            throw std::runtime_error("xdotool did not move the pointer");
+    }
 }
 
 void Driver::SendButton(Button button, bool down, DWORD time)

@@ -111,6 +111,25 @@ TEST_F(ViewMouse, TheTipSuitsTheViewsStateOrComesFromAnAncestor)
     EXPECT_EQ(tip(), "why not");
 }
 
+// Wine learns where the pointer is only while it lies over one of its windows, and every other message still carries
+// the point where it left them.
+TEST_F(ViewMouse, TheHoverEndsWhenThePointerLeavesOurWindowsAndDoesNotComeBack)
+{
+    Probe& pane = Add("probe", {{0, 0, 300, 200}});
+    Hover(pane);
+    const CPoint corner{::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1};
+    ASSERT_EQ(CView::FindAtScreenPoint(corner), nullptr);
+    TakeNotes();
+
+    Play([&](Driver& user) {
+        user.MoveThroughX(corner);
+        // The heartbeat turns the event loop ten times a second meanwhile.
+        const double start = user.OnUi([] { return GetTickSeconds(); });
+        user.WaitUntil([&] { return SecondsBetween(start, GetTickSeconds()) > 0.5; });
+    });
+    EXPECT_EQ(TakeNotes(), (Notes{"probe exit"}));
+}
+
 TEST_F(ViewMouse, AHandlerMayDeleteItsViewAnAncestorOrTheWindow)
 {
     Probe& outer = Add("outer", {{0, 0, 100, 100}});
