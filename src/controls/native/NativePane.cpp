@@ -166,6 +166,10 @@ LRESULT CNativePane::HandleNativeMessage(const NativeMessage& message)
         return OnNativeCancelMode(message);
     case WM_SETCURSOR:
         return OnNativeSetCursor(message);
+    case WM_MOUSEMOVE:
+    case WM_MOUSEHOVER:
+    case WM_MOUSELEAVE:
+        return OnNativePointer(message);
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:
@@ -203,6 +207,40 @@ LRESULT CNativePane::OnNativeMouseButton(const NativeMessage& message)
     const ViewRef self(this);
     const bool mayClick = IsTarget() || CanCurrentTargetResign(IsSupressSurrenders());
     return mayClick && self ? CallDefaultProc(message) : 0;
+}
+
+LRESULT CNativePane::OnNativePointer(const NativeMessage& message)
+{
+    const ViewRef self(this);
+    const LRESULT result = CallDefaultProc(message);
+    if (!self)
+        return result;
+    if (message.id == WM_MOUSELEAVE)
+        mChildAwaitsLeave = false;
+    else if (GetHoverView() == this)
+        TakeOverLeaveTracking();
+    return result;
+}
+
+// Wine learns that the pointer has left a window by looking, at the window's hover time, for as long as it stays; a
+// button asks for 1 ms, and so the event step would turn a hundred times a second at rest. The framework's own hover
+// tracking sees the pointer leave anyway. A hover that the child waits for still comes from the system.
+void CNativePane::TakeOverLeaveTracking()
+{
+    TRACKMOUSEEVENT tracking{.cbSize = sizeof tracking, .dwFlags = TME_QUERY};
+    if (!::TrackMouseEvent(&tracking) || tracking.hwndTrack != GetNativeWindow() ||
+        (tracking.dwFlags & (TME_HOVER | TME_LEAVE | TME_NONCLIENT)) != TME_LEAVE)
+        return;
+    tracking.dwFlags = TME_CANCEL | TME_LEAVE;
+    if (::TrackMouseEvent(&tracking))
+        mChildAwaitsLeave = true;
+}
+
+void CNativePane::OnMouseExit()
+{
+    CPane::OnMouseExit();
+    if (mChildAwaitsLeave)
+        SendNative(WM_MOUSELEAVE);
 }
 
 LRESULT CNativePane::OnNativeKey(const NativeMessage& message)

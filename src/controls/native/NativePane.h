@@ -89,14 +89,20 @@ protected:
     void OnDisabled() override { UpdateNativeEnabling(); }
     void OnActivated() override;
     void OnDeactivated() override;
+    void OnMouseExit() override;
 
     bool RefreshOnScroll(CPoint delta) override;
 
 private:
     void SubclassNativeWindow(HWND child);
     void ShowNativeWindow(bool show);
+    // Moves, hover and leave all reach the child; once it has asked to hear of the leave, the framework tells it.
+    LRESULT OnNativePointer(const NativeMessage& message);
+    void TakeOverLeaveTracking();
 
     std::optional<CWindowSubclass> mSubclass;
+    // The child asked the system to say when the pointer leaves it, and we took that over.
+    bool mChildAwaitsLeave = false;
 };
 
 } // namespace Orvalo
