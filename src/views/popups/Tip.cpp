@@ -112,6 +112,11 @@ void CTip::Show(bool immediate)
     ::SendMessageW(mTooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     if (immediate)
         ::SendMessageW(mTooltip.get(), TTM_SETDELAYTIME, TTDT_INITIAL, 0);
+    // Once shown, the tooltip looks at every reshow time whether the pointer has left its tool, for as long as the
+    // pointer stays, and so the event step would turn ten times a second at rest. The framework's hover tracking hides
+    // the tip as the pointer leaves anyway, and with one tool a tooltip the reshow time means nothing else.
+    const LRESULT popTime = ::SendMessageW(mTooltip.get(), TTM_GETDELAYTIME, TTDT_AUTOPOP, 0);
+    ::SendMessageW(mTooltip.get(), TTM_SETDELAYTIME, TTDT_RESHOW, popTime);
 }
 
 void CTip::Hide()
