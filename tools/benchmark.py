@@ -92,7 +92,7 @@ class Run:
 
 def time_dialog(picture, keys, changes):
     """The dialog, worked by a program of ours: the seconds from each slider's change to the last visible tile, and
-    the share of a core that the dialog takes at rest."""
+    the shares of a core that the dialog takes at rest, with the pointer over the preview and on a button."""
     command = ["tools/wine", "--isolated", "build/release/dialog-benchmark.exe", picture.path, picture.profile,
                "--repeat", str(changes)]
     command += [word for key in keys for word in ("--set", key)]
@@ -100,10 +100,10 @@ def time_dialog(picture, keys, changes):
     if run.returncode:
         sys.exit(f"the dialog's benchmark failed ({run.returncode}): {run.stderr.strip()}")
     seconds = [float(found) for found in re.findall(r"change: ([\d.]+) s", run.stdout)]
-    rest = re.search(r"rest: ([\d.]+) %", run.stdout)
-    if len(seconds) != changes or not rest:
+    rests = {place: re.search(rf"rest {place}: ([\d.]+) %", run.stdout) for place in ("over the preview", "on a button")}
+    if len(seconds) != changes or not all(rests.values()):
         sys.exit(f"the dialog's benchmark said: {run.stdout.strip()}")
-    return seconds, float(rest[1]) / 100
+    return seconds, {place: float(found[1]) / 100 for place, found in rests.items()}
 
 
 def reference_correction(picture):
@@ -182,12 +182,13 @@ def main():
         if options.repeat > 0:
             # Its changes come after the silent runs of the same picture, within the same sitting.
             silent = runs["8-bit radial"]
-            changes, rest = time_dialog(silent.picture, silent.keys, max(options.repeat, 5))
+            changes, rests = time_dialog(silent.picture, silent.keys, max(options.repeat, 5))
             ratio = statistics.median(changes) / silent.median()
-            met &= ratio <= 0.1 and rest < 0.02
+            met &= ratio <= 0.1 and all(rest < 0.02 for rest in rests.values())
             print(f"dialog, a slider's change: {statistics.median(changes):.3f} s "
                   f"(of {', '.join(f'{s:.3f}' for s in changes)}), {ratio:.2f} of the silent run (target 0.1)")
-            print(f"dialog at rest: {rest * 100:.1f} % of a core (target 2 %)")
+            for place, rest in rests.items():
+                print(f"dialog at rest, the pointer {place}: {rest * 100:.1f} % of a core (target 2 %)")
 
         if not options.skip_large:
             huge = Picture(17320, 11547, 16)

@@ -5,7 +5,9 @@
 // The distortion slider of the Custom tab is clicked at two places in turn. For each click it prints "change: 0.123 s",
 // the time from the press until the preview shows all of its new picture, which it knows from having seen both
 // pictures once before. Every change starts from rest, and ends by waiting for it: until the process no longer uses
-// the processor. Then it prints "rest: 0.4 % of a core", which the process used while the dialog stood still.
+// the processor. Then it prints what the process used while the dialog stood still, with the pointer over the preview
+// and then on Cancel: "rest over the preview: 0.4 % of a core over 10 s" and "rest on a button: ...". It puts the
+// pointer over the preview first, wherever the last run left it.
 #include "end_to_end/fixture/DialogWindow.h"
 #include "runtime/UniqueHandle.h"
 #include "standin/DescriptorText.h"
@@ -124,6 +126,9 @@ public:
         ::SelectObject(mCanvas.get(), mBitmap.get());
     }
 
+    // On the screen.
+    CPoint Middle() const { return ClientBoundsOf(mWindow).TopLeft() + mArea.Center(); }
+
     Picture Take() const
     {
         HDC window = ::GetDCEx(mWindow, nullptr, DCX_CACHE);
@@ -158,18 +163,30 @@ struct Measured {
     std::string title;
     std::vector<std::string> values;
     std::vector<double> changes;
-    double restShare = 0;
+    double restOverPreview = 0;
+    double restOnButton = 0;
 };
+
+// A hand that comes to rest somewhere moves there more than once, also after whatever it left has heard that it did.
+double RestAt(Driver& user, CPoint place, double seconds)
+{
+    user.MoveTo(place - CPoint{2, 0});
+    WaitForRest();
+    user.MoveTo(place);
+    WaitForRest();
+    return ShareOfACore(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
 
 Measured Measure(Driver& user, const Options& options)
 {
     Measured measured;
     const HWND window = WaitForDialog(user);
+    const PreviewArea preview(window);
+    user.MoveTo(preview.Middle());
     WaitForRest();
     measured.title = TextOf(window);
     user.Click(CustomTabOf(window));
     const HWND field = CustomFieldsOf(window).at(kDistortion);
-    const PreviewArea preview(window);
 
     // The slider runs below its field, and ends where the field does.
     const CRect bounds = BoundsOf(field);
@@ -196,10 +213,11 @@ Measured Measure(Driver& user, const Options& options)
         measured.changes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         WaitForRest();
     }
-    measured.restShare =
-        ShareOfACore(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.restSeconds)));
+    const HWND cancel = ButtonOf(window, "Cancel");
+    measured.restOverPreview = RestAt(user, preview.Middle(), options.restSeconds);
+    measured.restOnButton = RestAt(user, CenterOf(cancel), options.restSeconds);
 
-    user.Click(CenterOf(ButtonOf(window, "Cancel")));
+    user.Click(CenterOf(cancel));
     user.WaitUntilGone(window);
     return measured;
 }
@@ -225,7 +243,9 @@ int Run(const Options& options)
                 measured.values[1].c_str());
     for (const double seconds : measured.changes)
         std::printf("change: %.3f s\n", seconds);
-    std::printf("rest: %.2f %% of a core over %.0f s\n", measured.restShare * 100, options.restSeconds);
+    std::printf("rest over the preview: %.2f %% of a core over %.0f s\n", measured.restOverPreview * 100,
+                options.restSeconds);
+    std::printf("rest on a button: %.2f %% of a core over %.0f s\n", measured.restOnButton * 100, options.restSeconds);
     return 0;
 }
 
