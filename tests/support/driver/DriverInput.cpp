@@ -159,6 +159,10 @@ void Driver::MoveThroughX(CPoint point)
     if (!::CreateProcessW(L"Z:\\usr\\bin\\xdotool", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                           &startup, &started))
         throw std::runtime_error("xdotool could not be started");
+    for (HANDLE handle : {started.hProcess, started.hThread}) {
+        if (handle)
+            ::CloseHandle(handle);
+    }
     // Once the system has heard nothing of the pointer for a while, it asks the X server where it is.
     const DWORD start = ::GetTickCount();
     for (POINT now{}; !::GetCursorPos(&now) || now.x != point.x || now.y != point.y; ::Sleep(kPointerPollMs)) {
