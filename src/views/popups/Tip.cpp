@@ -25,11 +25,15 @@ bool IsKeyOrButton(UINT message)
            (message >= WM_LBUTTONDOWN && message <= WM_XBUTTONDBLCLK);
 }
 
-HWND CreateTooltip()
+// Windows makes every tooltip a popup whatever its creator asks; Wine takes the style as given, and would hand an
+// overlapped tip, caption and all, to the window manager, which gives it the focus and never hands it back. Owned by
+// the tool's window, it stays above that window and goes with it.
+HWND CreateTooltip(HWND owner)
 {
     const CActivationScope activation;
-    return ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, nullptr, nullptr, GetHostModuleHandle(), nullptr);
+    return ::CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, GetHostModuleHandle(),
+                             nullptr);
 }
 
 void ShowHelp(const CString& text, CView* view)
@@ -107,7 +111,7 @@ void CTip::Show(bool immediate)
         tool.uId = reinterpret_cast<UINT_PTR>(control);
     }
 
-    mTooltip.reset(CreateTooltip());
+    mTooltip.reset(CreateTooltip(tool.hwnd));
     ::SendMessageW(mTooltip.get(), TTM_SETMAXTIPWIDTH, 0, kMaxTipWidth);
     ::SendMessageW(mTooltip.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     if (immediate)
