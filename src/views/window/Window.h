@@ -330,6 +330,8 @@ private:
     LRESULT OnExitSizeMove(const NativeMessage& message);
     LRESULT OnSize(const NativeMessage& message);
     LRESULT OnMove(const NativeMessage& message);
+    LRESULT OnWindowPosChanging(const NativeMessage& message);
+    LRESULT OnRestateSize();
     LRESULT OnWindowPosChanged(const NativeMessage& message);
     LRESULT OnGetMinMaxInfo(const NativeMessage& message);
     void EndLiveChanges();
@@ -380,6 +382,9 @@ private:
     WindowPlacement mPlacement;
     CRect mBoundsBeforeFullScreen;
     CInsets mFrameInsets;
+    // The last size from outside that the window would not take, and how often in a row it was asked for.
+    CPoint mRefusedSize;
+    int mRefusals = 0;
 
     std::vector<CPane*> mKeyCommandViews;
     std::vector<CWindowButton*> mPushButtons;

@@ -16,6 +16,9 @@ constexpr int32_t kLargestWindow = 32767;
 // Lets the frame of a full-screen window lie outside the screen.
 constexpr int32_t kFrameAllowance = 64;
 constexpr int32_t kLargestScreenWithAllowance = 16320;
+// Posted to itself by a window that refused a size from outside, to say its own size once that change is over.
+constexpr UINT kRestateSize = WM_APP;
+constexpr int kAnswersToOneSize = 2;
 
 CObjID ExtraButtonOf(const NativeMessage& message)
 {
@@ -49,57 +52,59 @@ LRESULT CWindow::WindowProc(const NativeMessage& message)
 {
     // clang-format off
     switch (message.id) {
-    case WM_SHOWWINDOW:       return OnShowWindow(message);
-    case WM_ENABLE:           return OnEnable(message);
-    case WM_ACTIVATE:         return OnActivate(message);
-    case WM_NCACTIVATE:       return OnNcActivate(message);
-    case WM_MDIACTIVATE:      return OnMDIActivate(message);
-    case WM_ACTIVATEAPP:      return OnActivateApp(message);
-    case WM_SETFOCUS:         return OnSetFocus(message);
-    case WM_CANCELMODE:       return OnCancelMode(message);
-    case WM_CLOSE:            return OnCloseRequest();
-    case WM_SYSCOMMAND:       return IsUnwantedMenuRequest(message) ? 0 : CallDefaultWindowProc(message);
+    case WM_SHOWWINDOW:        return OnShowWindow(message);
+    case WM_ENABLE:            return OnEnable(message);
+    case WM_ACTIVATE:          return OnActivate(message);
+    case WM_NCACTIVATE:        return OnNcActivate(message);
+    case WM_MDIACTIVATE:       return OnMDIActivate(message);
+    case WM_ACTIVATEAPP:       return OnActivateApp(message);
+    case WM_SETFOCUS:          return OnSetFocus(message);
+    case WM_CANCELMODE:        return OnCancelMode(message);
+    case WM_CLOSE:             return OnCloseRequest();
+    case WM_SYSCOMMAND:        return IsUnwantedMenuRequest(message) ? 0 : CallDefaultWindowProc(message);
 
-    case WM_PAINT:            return OnPaint();
-    case WM_UPDATEUISTATE:    return OnUpdateUIState(message);
-    case WM_DISPLAYCHANGE:    return OnDisplayChange(message);
-    case WM_THEMECHANGED:     return OnThemeChanged(message);
+    case WM_PAINT:             return OnPaint();
+    case WM_UPDATEUISTATE:     return OnUpdateUIState(message);
+    case WM_DISPLAYCHANGE:     return OnDisplayChange(message);
+    case WM_THEMECHANGED:      return OnThemeChanged(message);
 
-    case WM_GETMINMAXINFO:    return OnGetMinMaxInfo(message);
-    case WM_ENTERSIZEMOVE:    return OnEnterSizeMove(message);
-    case WM_EXITSIZEMOVE:     return OnExitSizeMove(message);
-    case WM_WINDOWPOSCHANGED: return OnWindowPosChanged(message);
-    case WM_SIZE:             return OnSize(message);
-    case WM_MOVE:             return OnMove(message);
+    case WM_GETMINMAXINFO:     return OnGetMinMaxInfo(message);
+    case WM_ENTERSIZEMOVE:     return OnEnterSizeMove(message);
+    case WM_EXITSIZEMOVE:      return OnExitSizeMove(message);
+    case WM_WINDOWPOSCHANGING: return OnWindowPosChanging(message);
+    case WM_WINDOWPOSCHANGED:  return OnWindowPosChanged(message);
+    case kRestateSize:         return OnRestateSize();
+    case WM_SIZE:              return OnSize(message);
+    case WM_MOVE:              return OnMove(message);
 
-    case WM_SETCURSOR:        return OnSetCursor(message);
-    case WM_MOUSEMOVE:        return OnMouseMove(message);
-    case WM_MOUSEWHEEL:       return OnMouseWheel(message);
-    case WM_LBUTTONDOWN:      return OnButtonDown(message, Ids::kPrimaryButton);
-    case WM_LBUTTONUP:        return OnButtonUp(message, Ids::kPrimaryButton);
-    case WM_RBUTTONDOWN:      return OnButtonDown(message, Ids::kContextButton);
-    case WM_RBUTTONUP:        return OnButtonUp(message, Ids::kContextButton);
-    case WM_MBUTTONDOWN:      return OnButtonDown(message, Ids::kTertiaryButton);
-    case WM_MBUTTONUP:        return OnButtonUp(message, Ids::kTertiaryButton);
-    case WM_XBUTTONDOWN:      return OnButtonDown(message, ExtraButtonOf(message));
-    case WM_XBUTTONUP:        return OnButtonUp(message, ExtraButtonOf(message));
+    case WM_SETCURSOR:         return OnSetCursor(message);
+    case WM_MOUSEMOVE:         return OnMouseMove(message);
+    case WM_MOUSEWHEEL:        return OnMouseWheel(message);
+    case WM_LBUTTONDOWN:       return OnButtonDown(message, Ids::kPrimaryButton);
+    case WM_LBUTTONUP:         return OnButtonUp(message, Ids::kPrimaryButton);
+    case WM_RBUTTONDOWN:       return OnButtonDown(message, Ids::kContextButton);
+    case WM_RBUTTONUP:         return OnButtonUp(message, Ids::kContextButton);
+    case WM_MBUTTONDOWN:       return OnButtonDown(message, Ids::kTertiaryButton);
+    case WM_MBUTTONUP:         return OnButtonUp(message, Ids::kTertiaryButton);
+    case WM_XBUTTONDOWN:       return OnButtonDown(message, ExtraButtonOf(message));
+    case WM_XBUTTONUP:         return OnButtonUp(message, ExtraButtonOf(message));
 
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_CHAR:
-    case WM_DEADCHAR:         return OnKey(message);
+    case WM_DEADCHAR:          return OnKey(message);
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:
     case WM_SYSCHAR:
-    case WM_SYSDEADCHAR:      return OnSystemKey(message);
+    case WM_SYSDEADCHAR:       return OnSystemKey(message);
 
-    case WM_INITMENU:         return OnInitMenu();
-    case WM_COMMAND:          return OnCommand(message);
+    case WM_INITMENU:          return OnInitMenu();
+    case WM_COMMAND:           return OnCommand(message);
     case WM_HSCROLL:
-    case WM_VSCROLL:          return OnScroll(message);
-    case WM_DRAWITEM:         return OnDrawItem(message);
-    case WM_NOTIFY:           return OnNotify(message);
-    case WM_NOTIFYFORMAT:     return message.lParam == NF_QUERY ? NFR_UNICODE : CallDefaultWindowProc(message);
+    case WM_VSCROLL:           return OnScroll(message);
+    case WM_DRAWITEM:          return OnDrawItem(message);
+    case WM_NOTIFY:            return OnNotify(message);
+    case WM_NOTIFYFORMAT:      return message.lParam == NF_QUERY ? NFR_UNICODE : CallDefaultWindowProc(message);
 
     default:                  return CallDefaultWindowProc(message);
     }
@@ -291,6 +296,35 @@ LRESULT CWindow::OnMove(const NativeMessage& message)
     SyncFrameToWindow();
     AnnounceStep(kMove);
     return result;
+}
+
+// The system keeps a window within its least and largest sizes. Under Wine a window manager's resizing comes as such a
+// change, and a size that the window refuses there is never told back: the frame would stay as the window manager
+// left it, smaller than the window. So a refused size is answered, once the change is over. The end of a drag may ask
+// for its last size again; a window manager that asks for it more often than that is left to it.
+LRESULT CWindow::OnWindowPosChanging(const NativeMessage& message)
+{
+    auto& position = *reinterpret_cast<WINDOWPOS*>(message.lParam);
+    const CPoint asked{position.cx, position.cy};
+    const LRESULT result = CallDefaultWindowProc(message);
+    if (position.flags & SWP_NOSIZE)
+        return result;
+    if (CPoint{position.cx, position.cy} == asked) {
+        mRefusals = 0;
+        return result;
+    }
+    mRefusals = asked == mRefusedSize ? mRefusals + 1 : 1;
+    mRefusedSize = asked;
+    if (mRefusals <= kAnswersToOneSize)
+        ::PostMessageW(mNativeWindow, kRestateSize, 0, 0);
+    return result;
+}
+
+// The window system passes a window's size on only where the change did not come from outside.
+LRESULT CWindow::OnRestateSize()
+{
+    ::SetWindowPos(mNativeWindow, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
 }
 
 LRESULT CWindow::OnWindowPosChanged(const NativeMessage& message)
