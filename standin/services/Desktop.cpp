@@ -6,12 +6,44 @@
 #include <algorithm>
 #include <commdlg.h>
 #include <ole2.h>
+#include <string_view>
 
 namespace StandIn {
 
 using namespace Tavenir;
 
 namespace {
+
+constexpr DWORD kWindowManagerPatienceMs = 1000;
+constexpr DWORD kPollMs = 10;
+
+// Wine leaves top-level windows to a window manager unless its X driver is told otherwise.
+bool IsLeftToAWindowManager()
+{
+    wchar_t value[8] = L"";
+    DWORD size = sizeof value;
+    if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", L"Managed", RRF_RT_REG_SZ, nullptr, value,
+                       &size) != ERROR_SUCCESS)
+        return true;
+    return std::wstring_view(L"yYtT1").find(value[0]) != std::wstring_view::npos;
+}
+
+// When a window closes, a window manager gives the keyboard back to a window that had it before, and under Wine a
+// window has it only once the window manager has offered it. An editor's window has had it by the time its user picks a
+// filter; so this one shows without taking the activation, and waits for the window manager to give it. Where no window
+// manager answers, it takes the activation itself.
+void ShowAsTheActiveWindow(HWND window)
+{
+    ::ShowWindow(window, SW_SHOWNA);
+    const DWORD start = ::GetTickCount();
+    while (IsLeftToAWindowManager() && ::GetForegroundWindow() != window &&
+           ::GetTickCount() - start < kWindowManagerPatienceMs) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
+            ::DispatchMessageW(&message);
+    }
+    ::SetForegroundWindow(window);
+}
 
 HWND CreateMainWindow(const RunOptions& options)
 {
@@ -26,10 +58,13 @@ HWND CreateMainWindow(const RunOptions& options)
     ::RegisterClassW(&windowClass); // fails, harmlessly, from the second run on
 
     const std::wstring title = ToUtf16(options.title.empty() ? "" : options.title + " - ") + L"Tavenir stand-in";
-    return ::CreateWindowExW(
-        0, windowClass.lpszClassName, title.c_str(), WS_CAPTION | (options.showDialog ? WS_VISIBLE : 0),
-        (::GetSystemMetrics(SM_CXSCREEN) - kSize.cx) / 2, (::GetSystemMetrics(SM_CYSCREEN) - kSize.cy) / 2, kSize.cx,
-        kSize.cy, nullptr, nullptr, windowClass.hInstance, nullptr);
+    const HWND window = ::CreateWindowExW(0, windowClass.lpszClassName, title.c_str(), WS_CAPTION,
+                                          (::GetSystemMetrics(SM_CXSCREEN) - kSize.cx) / 2,
+                                          (::GetSystemMetrics(SM_CYSCREEN) - kSize.cy) / 2, kSize.cx, kSize.cy, nullptr,
+                                          nullptr, windowClass.hInstance, nullptr);
+    if (window && options.showDialog)
+        ShowAsTheActiveWindow(window);
+    return window;
 }
 
 PixelFormat FormatOf(const PixelMap& map)
