@@ -2,7 +2,6 @@
 #include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
 #include "support/driver/NativeWindows.h"
-#include "support/driver/Screenshot.h"
 
 #include <fstream>
 #include <shlobj.h>
@@ -43,33 +42,6 @@ protected:
     }
 
     void InstallOwnProfile() { Install({{.geometry = {.k1 = -0.1}}}, {}, "own.qvp"); }
-
-    // The settings popup is the Custom tab's only one.
-    static HWND SettingsPopupOf(HWND window) { return VisibleChildrenOf(window, "ComboBox").at(0); }
-
-    // The flyout beside the settings popup is the first dark thing to the popup's right.
-    static CPoint SettingsFlyoutOf(Driver& user, HWND window)
-    {
-        const CRect client = ClientBoundsOf(window);
-        const CRect popup = BoundsOf(SettingsPopupOf(window)).Offset(-client.TopLeft());
-        const Screenshot shot = user.OnUi([&] { return Screenshot::OfClient(window); });
-        constexpr uint32_t kDark = 90;
-        for (int32_t x = popup.right + 4; x < client.Width(); ++x) {
-            for (int32_t y = popup.top; y < popup.bottom; ++y) {
-                const uint32_t pixel = shot.At({x, y});
-                if (((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3 < kDark)
-                    return client.TopLeft() + CPoint{x + 6, (popup.top + popup.bottom) / 2};
-            }
-        }
-        throw std::runtime_error("no settings flyout");
-    }
-
-    static void ChooseFromSettingsFlyout(Driver& user, HWND window, std::string_view entry)
-    {
-        user.Click(SettingsFlyoutOf(user, window));
-        user.ChooseMenuItem(entry);
-        user.Settle();
-    }
 };
 
 TEST_F(StoredCorrections, SettingsAreSavedChosenLoadedAndDeleted)

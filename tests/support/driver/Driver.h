@@ -113,6 +113,15 @@ public:
     // UTF-8; "\t" is Tab and "\n" Enter.
     void Type(std::string_view text);
 
+    // As a person's hand gives them: through the X server, to where its keyboard focus is, and heard by a window
+    // manager too. Each returns once the X server has had all of it; what comes of it has to be waited for.
+    void PressThroughX(std::string_view keyName); // an X key name: Escape, Return
+    void DragThroughX(CPoint from, CPoint to, HeldKeys keys = {}, Button button = Button::kLeft);
+    // The window's bounds on the X server, which a window manager may have made other than the system's.
+    static CRect XBoundsOf(HWND window);
+    // Runs a shell command on the X server's side, and gives what it printed once it has ended.
+    static std::string RunThroughX(std::string_view command);
+
     // Waits for a system message box and presses a button of it (IDOK, IDCANCEL, IDYES ...).
     Alert AnswerAlert(int button = IDOK);
     // Waits for the system's open or save dialog and accepts it with this path, or with its own name if that is empty.

@@ -152,17 +152,7 @@ void Driver::MoveBy(CPoint offset)
 void Driver::MoveThroughX(CPoint point)
 {
     mPointer = point;
-    std::wstring command = L"xdotool mousemove " + std::to_wstring(point.x) + L" " + std::to_wstring(point.y);
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    // Wine runs a program that is not its own as the Unix program that it is, and gives no handle to wait on.
-    if (!::CreateProcessW(L"Z:\\usr\\bin\\xdotool", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &started))
-        throw std::runtime_error("xdotool could not be started");
-    for (HANDLE handle : {started.hProcess, started.hThread}) {
-        if (handle)
-            ::CloseHandle(handle);
-    }
+    RunThroughX("xdotool mousemove " + std::to_string(point.x) + " " + std::to_string(point.y));
     // Once the system has heard nothing of the pointer for a while, it asks the X server where it is.
     const DWORD start = ::GetTickCount();
     for (POINT now{}; !::GetCursorPos(&now) || now.x != point.x || now.y != point.y; ::Sleep(kPointerPollMs)) {
