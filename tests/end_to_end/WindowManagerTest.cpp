@@ -63,8 +63,10 @@ TEST_P(UnderAWindowManager, HearsTheKeysAgainOnceTheColourDialogIsCancelled)
         user.Click(CenterOf(ButtonOf(window, "Show Grid")));
         user.Click(GridColorOf(user, window));
         const HWND picker = user.WaitForWindow("Color");
+        user.WaitUntilX([&] { return Driver::HasXFocus(picker); }, "the keyboard in the colour dialog");
         user.PressThroughX("Escape");
         user.WaitUntilGone(picker);
+        user.WaitUntilX([&] { return Driver::HasXFocus(window); }, "the keyboard back in the dialog");
         ExpectEscapeEnds(user, window);
     });
 }
@@ -80,8 +82,10 @@ TEST_P(UnderAWindowManager, HearsTheKeysInTheAlertOfABadSettingsFileAndAfterIt)
         ChooseFromSettingsFlyout(user, window, "Load Settings...");
         user.AnswerFileDialog(damaged.string());
         const HWND alert = user.WaitForWindow("Error");
+        user.WaitUntilX([&] { return Driver::HasXFocus(alert); }, "the keyboard in the alert");
         user.PressThroughX("Return");
         user.WaitUntilGone(alert);
+        user.WaitUntilX([&] { return Driver::HasXFocus(window); }, "the keyboard back in the dialog");
         ExpectEscapeEnds(user, window);
     });
 }
@@ -93,12 +97,12 @@ TEST_P(UnderAWindowManager, KeepsItsLeastSizeWhenTheFrameIsDraggedSmaller)
         // A window that is asked for less keeps its least size.
         user.OnUi([&] { ::SetWindowPos(window, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER); });
         const CPoint least = ClientBoundsOf(window).Size();
-        user.WaitUntil([&] { return Driver::XBoundsOf(window).Size() == least; }, "the frame at the least size");
+        user.WaitUntilX([&] { return Driver::XBoundsOf(window).Size() == least; }, "the frame at the least size");
 
         const CRect frame = Driver::XBoundsOf(window);
         user.DragThroughX(frame.BottomRight() - CPoint{10, 10}, frame.TopLeft() + CPoint{100, 60}, kAlt,
                           Button::kRight);
-        user.WaitUntil([&] { return Driver::XBoundsOf(window).Size() == least; }, "the frame back at the least size");
+        user.WaitUntilX([&] { return Driver::XBoundsOf(window).Size() == least; }, "the frame back at the least size");
         EXPECT_EQ(ClientBoundsOf(window).Size(), least);
         ExpectEscapeEnds(user, window);
     });

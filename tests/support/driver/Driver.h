@@ -117,6 +117,10 @@ public:
     // manager too. Each returns once the X server has had all of it; what comes of it has to be waited for.
     void PressThroughX(std::string_view keyName); // an X key name: Escape, Return
     void DragThroughX(CPoint from, CPoint to, HeldKeys keys = {}, Button button = Button::kLeft);
+    // Like WaitUntil, for a condition that asks the X server: it is tested on the script's thread.
+    void WaitUntilX(const std::function<bool()>& condition, std::string_view what);
+    // True while the X server's keyboard focus is on the window, which a window manager gives or takes.
+    static bool HasXFocus(HWND window);
     // The window's bounds on the X server, which a window manager may have made other than the system's.
     static CRect XBoundsOf(HWND window);
     // Runs a shell command on the X server's side, and gives what it printed once it has ended.

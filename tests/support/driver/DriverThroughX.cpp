@@ -12,6 +12,7 @@ namespace Testing {
 namespace {
 
 constexpr DWORD kShellPatienceMs = 20'000;
+constexpr DWORD kWaitPatienceMs = 30'000;
 constexpr DWORD kShellPollMs = 5;
 constexpr int kDragSteps = 8;
 // Long enough for a window manager to follow each step as a hand's move.
@@ -32,6 +33,15 @@ std::string UnixPathOf(const std::wstring& path)
     for (wchar_t c : path.substr(2))
         unix += c == L'\\' ? '/' : static_cast<char>(c);
     return unix;
+}
+
+// Wine's own window on the X server for a window of ours.
+uintptr_t XWindowOf(HWND window)
+{
+    const auto id = reinterpret_cast<uintptr_t>(::GetPropW(window, L"__wine_x11_whole_window"));
+    if (!id)
+        throw std::runtime_error("the window has none on the X server");
+    return id;
 }
 
 std::string Point(CPoint point)
@@ -108,12 +118,23 @@ void Driver::DragThroughX(CPoint from, CPoint to, HeldKeys keys, Button button)
     mPointer = to;
 }
 
+void Driver::WaitUntilX(const std::function<bool()>& condition, std::string_view what)
+{
+    const DWORD start = ::GetTickCount();
+    while (!condition()) {
+        if (::GetTickCount() - start > kWaitPatienceMs)
+            throw std::runtime_error("Waited in vain for " + std::string(what));
+    }
+}
+
+bool Driver::HasXFocus(HWND window)
+{
+    return std::stoull(RunThroughX("xdotool getwindowfocus")) == XWindowOf(window);
+}
+
 CRect Driver::XBoundsOf(HWND window)
 {
-    const auto id = reinterpret_cast<uintptr_t>(::GetPropW(window, L"__wine_x11_whole_window"));
-    if (!id)
-        throw std::runtime_error("the window has none on the X server");
-    std::istringstream lines(RunThroughX("xwininfo -id " + std::to_string(id)));
+    std::istringstream lines(RunThroughX("xwininfo -id " + std::to_string(XWindowOf(window))));
     CRect bounds;
     int32_t width = 0;
     int32_t height = 0;
