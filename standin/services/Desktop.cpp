@@ -28,6 +28,24 @@ bool IsLeftToAWindowManager()
     return std::wstring_view(L"yYtT1").find(value[0]) != std::wstring_view::npos;
 }
 
+// Takes messages until the window is the active one, for a while at most. False when a quit came, which is left for the
+// run to take.
+bool AwaitActivation(HWND window)
+{
+    const DWORD start = ::GetTickCount();
+    while (::GetForegroundWindow() != window && ::GetTickCount() - start < kWindowManagerPatienceMs) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
+        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+            if (message.message == WM_QUIT) {
+                ::PostQuitMessage(static_cast<int>(message.wParam));
+                return false;
+            }
+            ::DispatchMessageW(&message);
+        }
+    }
+    return true;
+}
+
 // When a window closes, a window manager gives the keyboard back to a window that had it before, and under Wine a
 // window has it only once the window manager has offered it. An editor's window has had it by the time its user picks a
 // filter; so this one shows without taking the activation, and waits for the window manager to give it. Where no window
@@ -35,14 +53,8 @@ bool IsLeftToAWindowManager()
 void ShowAsTheActiveWindow(HWND window)
 {
     ::ShowWindow(window, SW_SHOWNA);
-    const DWORD start = ::GetTickCount();
-    while (IsLeftToAWindowManager() && ::GetForegroundWindow() != window &&
-           ::GetTickCount() - start < kWindowManagerPatienceMs) {
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, kPollMs, QS_ALLINPUT);
-        for (MSG message; ::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);)
-            ::DispatchMessageW(&message);
-    }
-    ::SetForegroundWindow(window);
+    if (!IsLeftToAWindowManager() || AwaitActivation(window))
+        ::SetForegroundWindow(window);
 }
 
 HWND CreateMainWindow(const RunOptions& options)
