@@ -40,6 +40,17 @@ protected:
         user.PressThroughX("Escape");
         user.WaitUntilGone(window);
     }
+
+    // A window of the system's that the dialog opened has the keyboard, closes by the key, and gives the keyboard back.
+    static void ExpectTheKeyboardBackAfter(Driver& user, HWND window, const std::string& opened, std::string_view key)
+    {
+        const HWND system = user.WaitForWindow(opened);
+        user.WaitUntilX([&] { return Driver::HasXFocus(system); }, "the keyboard in " + opened);
+        user.PressThroughX(key);
+        user.WaitUntilGone(system);
+        user.WaitUntilX([&] { return Driver::HasXFocus(window); }, "the keyboard back in the dialog");
+        ExpectEscapeEnds(user, window);
+    }
 };
 
 TEST_P(UnderAWindowManager, ShowsATipAndStillHearsTheKeys)
@@ -62,12 +73,7 @@ TEST_P(UnderAWindowManager, HearsTheKeysAgainOnceTheColourDialogIsCancelled)
         const HWND window = WaitForDialog(user);
         user.Click(CenterOf(ButtonOf(window, "Show Grid")));
         user.Click(GridColorOf(user, window));
-        const HWND picker = user.WaitForWindow("Color");
-        user.WaitUntilX([&] { return Driver::HasXFocus(picker); }, "the keyboard in the colour dialog");
-        user.PressThroughX("Escape");
-        user.WaitUntilGone(picker);
-        user.WaitUntilX([&] { return Driver::HasXFocus(window); }, "the keyboard back in the dialog");
-        ExpectEscapeEnds(user, window);
+        ExpectTheKeyboardBackAfter(user, window, "Color", "Escape");
     });
 }
 
@@ -81,12 +87,7 @@ TEST_P(UnderAWindowManager, HearsTheKeysInTheAlertOfABadSettingsFileAndAfterIt)
         user.Click(CustomTabOf(window));
         ChooseFromSettingsFlyout(user, window, "Load Settings...");
         user.AnswerFileDialog(damaged.string());
-        const HWND alert = user.WaitForWindow("Error");
-        user.WaitUntilX([&] { return Driver::HasXFocus(alert); }, "the keyboard in the alert");
-        user.PressThroughX("Return");
-        user.WaitUntilGone(alert);
-        user.WaitUntilX([&] { return Driver::HasXFocus(window); }, "the keyboard back in the dialog");
-        ExpectEscapeEnds(user, window);
+        ExpectTheKeyboardBackAfter(user, window, "Error", "Return");
     });
 }
 
@@ -94,16 +95,19 @@ TEST_P(UnderAWindowManager, KeepsItsLeastSizeWhenTheFrameIsDraggedSmaller)
 {
     FilterInDialog(Waves(240, 160), [&](Driver& user) {
         const HWND window = WaitForDialog(user);
-        // A window that is asked for less keeps its least size.
-        user.OnUi([&] { ::SetWindowPos(window, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER); });
-        const CPoint least = ClientBoundsOf(window).Size();
-        user.WaitUntilX([&] { return Driver::XBoundsOf(window).Size() == least; }, "the frame at the least size");
-
+        const CPoint opened = ClientBoundsOf(window).Size();
         const CRect frame = Driver::XBoundsOf(window);
         user.DragThroughX(frame.BottomRight() - CPoint{10, 10}, frame.TopLeft() + CPoint{100, 60}, kAlt,
                           Button::kRight);
-        user.WaitUntilX([&] { return Driver::XBoundsOf(window).Size() == least; }, "the frame back at the least size");
-        EXPECT_EQ(ClientBoundsOf(window).Size(), least);
+        user.WaitUntilX([&] { return Driver::XBoundsOf(window).Size() == ClientBoundsOf(window).Size(); },
+                        "the frame as large as the dialog");
+        const CPoint dragged = ClientBoundsOf(window).Size();
+        EXPECT_LT(dragged.x, opened.x);
+        EXPECT_LT(dragged.y, opened.y);
+
+        // A window that is asked for less keeps its least size.
+        user.OnUi([&] { ::SetWindowPos(window, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER); });
+        EXPECT_EQ(dragged, ClientBoundsOf(window).Size());
         ExpectEscapeEnds(user, window);
     });
 }
