@@ -129,7 +129,10 @@ void Driver::WaitUntilX(const std::function<bool()>& condition, std::string_view
 
 bool Driver::HasXFocus(HWND window)
 {
-    return std::stoull(RunThroughX("xdotool getwindowfocus")) == XWindowOf(window);
+    // While a window manager hands the focus on, it may lie nowhere, and xdotool says so instead of naming a window.
+    std::istringstream printed(RunThroughX("xdotool getwindowfocus"));
+    uintptr_t focus = 0;
+    return printed >> focus && focus == XWindowOf(window);
 }
 
 CRect Driver::XBoundsOf(HWND window)
