@@ -17,9 +17,11 @@ namespace {
 constexpr DWORD kWindowManagerPatienceMs = 1000;
 constexpr DWORD kPollMs = 10;
 
-// Wine leaves top-level windows to a window manager unless its X driver is told otherwise.
+// Wine leaves top-level windows to a window manager unless its X driver is told otherwise; Windows has none.
 bool IsLeftToAWindowManager()
 {
+    if (!::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        return false;
     wchar_t value[8] = L"";
     DWORD size = sizeof value;
     if (::RegGetValueW(HKEY_CURRENT_USER, L"Software\\Wine\\X11 Driver", L"Managed", RRF_RT_REG_SZ, nullptr, value,
