@@ -27,7 +27,7 @@ protected:
         ASSERT_THAT(Driver::RunThroughX("xprop -root _NET_SUPPORTING_WM_CHECK"), testing::HasSubstr("window id"));
     }
 
-    // What the user can see: the preview.
+    // A point on the preview, halfway to the controls.
     static CPoint PreviewOf(HWND window)
     {
         const CRect client = ClientBoundsOf(window);
