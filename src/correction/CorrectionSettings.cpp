@@ -74,6 +74,11 @@ bool PCorrectionSettings::IsActive() const
            transform(*this) != transform(neutral);
 }
 
+bool PCorrectionSettings::HasFiniteValues() const
+{
+    return AreFinite(std::tuple_cat(BodyValues(*this), std::tie(focusDistance)));
+}
+
 CContainer& PCorrectionSettings::Write(CContainer& container) const
 {
     const std::string profileXmp = WriteChosenProfile(profile);

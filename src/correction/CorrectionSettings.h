@@ -42,6 +42,9 @@ struct PCorrectionSettings {
     // unknown version, and leaves the record half read when the data ends early: for files, use LoadSettingsFile.
     Orvalo::CContainer& Write(Orvalo::CContainer& container) const;
     Orvalo::CContainer& Read(Orvalo::CContainer& container);
+    // Whether every real is a number. Settings read from a file may hold any bit pattern, and the correction would
+    // compute with it, so whoever reads them asks this before they are used.
+    bool HasFiniteValues() const;
 
     Orvalo::CObjID tool = GetToolId(ToolIndex::kHand);
     Orvalo::CString name = kCustomName; // or the base name of the file last loaded or saved

@@ -65,6 +65,15 @@ bool ReadBlobHeader(CContainer& blob)
     return header.tag == kBlobTag && header.length > sizeof kEndOfChunks;
 }
 
+// Settings holding a real that is no number are damage, and are passed over as a chunk of another version is.
+void ReadRememberedSettings(CContainer& blob, PCorrectionSettings& remembered)
+{
+    PCorrectionSettings read = remembered;
+    read.Read(blob);
+    if (read.HasFiniteValues())
+        remembered = std::move(read);
+}
+
 } // namespace
 
 void PPreferences::Read(CContainer& blob)
@@ -80,7 +89,7 @@ void PPreferences::Read(CContainer& blob)
         else if (chunk.tag == kPlacementTag)
             dialogPlacement.Read(blob);
         else if (chunk.tag == kSettingsTag)
-            rememberedSettings.Read(blob);
+            ReadRememberedSettings(blob, rememberedSettings);
         blob.SetReadPosition(end);
     }
 }

@@ -64,7 +64,7 @@ TCameraProfile AsReadBack(const TCameraProfile& profile)
     return profile.WriteXmp(document) ? ReadChosenProfile(document).value_or(profile) : profile;
 }
 
-// A value that the host cannot give in the form asked for leaves its field as it was.
+// A value that the host cannot give in the form asked for, or that its field cannot hold, leaves the field as it was.
 class DescriptorReader {
 public:
     DescriptorReader(const CTavenirPlugin& plugin, Handle descriptor)
@@ -94,9 +94,16 @@ public:
 
     void Read(bool& field) const { field = Get(&ReadDescriptorProcs::getBoolean).value_or(field) != 0; }
     void Read(int32_t& field) const { field = Get(&ReadDescriptorProcs::getInteger).value_or(field); }
-    void Read(float& field) const { field = static_cast<float>(Get(&ReadDescriptorProcs::getFloat).value_or(field)); }
     void Read(std::string& field) const { field = GetText().value_or(field); }
     void Read(TCameraProfile& field) const { field = ReadChosenProfile(GetText().value_or("")).value_or(field); }
+
+    // The settings hold reals in single precision, where a larger one would be infinite.
+    void Read(float& field) const
+    {
+        const std::optional<double> value = Get(&ReadDescriptorProcs::getFloat);
+        if (value && std::abs(*value) <= std::numeric_limits<float>::max())
+            field = static_cast<float>(*value);
+    }
 
     void Read(FillType& field) const
     {

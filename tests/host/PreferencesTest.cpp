@@ -72,6 +72,28 @@ TEST(Preferences, ReadWhatTheyKnowAndPassOverTheRest)
         EXPECT_EQ(Read(c.blob).dialogFlags.Bits(), c.flags) << "case " << &c - cases;
 }
 
+TEST(Preferences, PassOverRememberedSettingsWhoseRealsAreNoNumbers)
+{
+    const std::pair<const char*, void (*)(PCorrectionSettings&)> damages[] = {
+        {"rotation", [](PCorrectionSettings& s) { s.rotationAngle = NAN; }},
+        {"scale", [](PCorrectionSettings& s) { s.imageScale = INFINITY; }},
+        {"amount", [](PCorrectionSettings& s) { s.distortAmount = -INFINITY; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        PPreferences preferences{.dialogFlags = DialogFlag::kCorrectReduced};
+        preferences.dialogPlacement.SetStateAndRect(kWinState_Default, {10, 20, 810, 620});
+        preferences.rememberedSettings.autoScale = false;
+        damage(preferences.rememberedSettings);
+
+        const PPreferences read = Read(BytesOf(preferences));
+        EXPECT_EQ(read.dialogFlags, preferences.dialogFlags);
+        EXPECT_EQ(read.dialogPlacement, preferences.dialogPlacement);
+        EXPECT_EQ(BytesOf(read),
+                  BytesOf({.dialogFlags = preferences.dialogFlags, .dialogPlacement = preferences.dialogPlacement}));
+    }
+}
+
 TEST(Preferences, ADamagedBlobRaisesItsOwnErrorOrReadsWhatItHolds)
 {
     PPreferences preferences{.dialogFlags = DialogFlag::kCorrectReduced};

@@ -62,6 +62,9 @@ TEST(Scripting, WhatIsUnknownOrUnreadableChangesNothing)
 {
     PCorrectionSettings before;
     before.rotationAngle = 3;
+    before.imageScale = 120;
+    before.distortAmount = 5;
+    before.focusDistance = 2;
     before.profile = RecordAt({24, 4, 3}, 0.1f);
     before.gridFlags = Orvalo::Flags<GridFlag>::FromBits(0b101);
     before.gridColor = Orvalo::CColor(0xAA112233);
@@ -69,11 +72,17 @@ TEST(Scripting, WhatIsUnknownOrUnreadableChangesNothing)
 
     const PCorrectionSettings after = Play({.entries = {{Code("Odd?"), 1.0},
                                                         {Code("LnRa"), "steep"s},
+                                                        {Code("LnSi"), 1e300},
+                                                        {Code("LnIa"), double(NAN)},
+                                                        {Code("LnFo"), -3.5e38},
                                                         {Code("LnPr"), "no profile"s},
                                                         {Code("LnNm"), false},
                                                         {Code("LnIs"), color}}},
                                            before);
     EXPECT_EQ(after.rotationAngle, 3);
+    EXPECT_EQ(after.imageScale, 120);
+    EXPECT_EQ(after.distortAmount, 5);
+    EXPECT_EQ(after.focusDistance, 2);
     EXPECT_TRUE(after.profile.IsSameProfile(before.profile));
     EXPECT_EQ(after.gridFlags.Bits(), 0b100u);
     EXPECT_EQ(after.gridColor.argb, 0xAA2C2200);

@@ -28,6 +28,8 @@ void LoadSettingsFile(const CFile& file, PCorrectionSettings& settings)
     PCorrectionSettings loaded = settings;
     loaded.profile = {};
     loaded.Read(container);
+    if (!loaded.HasFiniteValues())
+        throw CError("$$$/Aplanis/Error/DamagedSettings=The file holds a setting that is not a number.");
     loaded.name = file.GetBaseName();
     settings = std::move(loaded);
 }

@@ -2,12 +2,16 @@
 // its fields, which serves both for reading and for writing.
 //
 // A bool takes one byte, a text has the framework string's stored form, and anything else is 32-bit words.
+//
+// A real comes back as whatever bit pattern the file holds, so a reader also asks whether each is a number.
 #pragma once
 
 #include "runtime/io/Stream.h"
 #include "runtime/text/String.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <concepts>
 #include <ranges>
 #include <string>
@@ -57,6 +61,24 @@ template <typename... Values>
 void WriteValues(Orvalo::CStream& stream, const std::tuple<Values...>& values)
 {
     std::apply([&](const auto&... value) { (WriteValue(stream, value), ...); }, values);
+}
+
+template <typename Value>
+bool IsFinite(const Value& value)
+{
+    if constexpr (std::floating_point<Value>)
+        return std::isfinite(value);
+    else if constexpr (std::ranges::range<Value> && !std::same_as<Value, std::string>)
+        return std::ranges::all_of(value, [](const auto& element) { return IsFinite(element); });
+    else
+        return true;
+}
+
+// Whether every real among the values is a number.
+template <typename... Values>
+bool AreFinite(const std::tuple<Values&...>& values)
+{
+    return std::apply([](const auto&... value) { return (IsFinite(value) && ...); }, values);
 }
 
 } // namespace Project

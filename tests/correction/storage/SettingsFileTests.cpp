@@ -120,17 +120,28 @@ TEST_F(SettingsFile, ToleratesAnUnknownToolAndAnUnreadableProfile)
     EXPECT_EQ(Saved(loaded).substr(4, 4), Packed(1));
 }
 
-TEST_F(SettingsFile, ChangesNothingUnlessTheBodyIsWholeAndKnown)
+TEST_F(SettingsFile, ChangesNothingUnlessTheBodyIsWholeAndKnownAndItsRealsAreNumbers)
 {
     const std::string whole = Saved({});
+    const std::string cases[] = {
+        std::string(),
+        whole.substr(0, 50),
+        whole.substr(0, whole.size() - 1),
+        Packed(14, 0),
+        Packed(21) + whole.substr(4),
+        whole.substr(0, 94) + Packed(-1, -1),
+        Saved({.distortAmount = NAN}),
+        Saved({.distortCoefficient = {0, INFINITY, 0, 1}}),
+        Saved({.rotationAngle = -INFINITY}),
+        Saved({.imageScale = NAN}),
+        Packed(14, 4, 1.f, 2.f, 3.f, 4.f, 5.f, 17.f, INFINITY, 15.f, 118.f, 4, 6.f, 7, 25, -10, 11, -12, 13, 1, 0),
+    };
     const std::string before = Saved(EverythingChanged());
-    for (const std::string& bytes :
-         {std::string(), whole.substr(0, 50), whole.substr(0, whole.size() - 1), Packed(14, 0),
-          Packed(21) + whole.substr(4), whole.substr(0, 94) + Packed(-1, -1)}) {
+    for (const std::string& bytes : cases) {
         PCorrectionSettings settings = EverythingChanged();
-        EXPECT_THROW(LoadSettingsFile(folder.Write("Bad.qvs", bytes), settings), CError) << bytes.size();
+        EXPECT_THROW(LoadSettingsFile(folder.Write("Bad.qvs", bytes), settings), CError) << "case " << &bytes - cases;
         EXPECT_EQ(settings.name, PCorrectionSettings::kCustomName);
-        EXPECT_EQ(Saved(settings), before) << bytes.size();
+        EXPECT_EQ(Saved(settings), before) << "case " << &bytes - cases;
     }
 }
 
