@@ -32,6 +32,7 @@ struct CorrectionDataBaseRecord {
     std::string profileXmp;
 
     uint64_t position = 0; // in the file
+    bool damaged = false;  // a lens value is no number: the record is kept, but never applied
 };
 
 using Record = CorrectionDataBaseRecord;
@@ -80,6 +81,21 @@ public:
         return hits;
     }
 
+    // The hits that hold a default. A store cut short between counting its record and clearing the one it replaces
+    // leaves both live, so of two for the same shot the later holds; a damaged one holds none, nor lets the older
+    // come back.
+    std::vector<const Record*> SearchDefaults(const TExifPart& camera, Match match) const
+    {
+        const std::vector<const Record*> hits = Search(camera, match);
+        std::vector<const Record*> defaults;
+        for (auto hit = hits.begin(); hit != hits.end(); ++hit) {
+            const auto replaces = [&](const Record* later) { return IsSameShot(later->shot, (*hit)->shot); };
+            if (!(*hit)->damaged && std::none_of(std::next(hit), hits.end(), replaces))
+                defaults.push_back(*hit);
+        }
+        return defaults;
+    }
+
     // Appends it, over whatever an interrupted write left behind. Search does not see it until the next opening.
     void WriteRecord(const Record& record)
     {
@@ -122,6 +138,7 @@ private:
         } catch (const CError&) {
             return false;
         }
+        record.damaged = !AreFinite(ManualLensValues(record.settings));
         mRecords.push_back(std::move(record));
         return true;
     }
@@ -195,9 +212,9 @@ bool PCorrectionDataBase::FindForCamera(const TExifPart& camera, Lookup lookup)
 {
     return WithOpenFile(mRun, [&](const DataBaseFile& file) {
         if (lookup == Lookup::kSameShot)
-            return !file.Search(camera, Match::kLensAndShot).empty();
+            return !file.SearchDefaults(camera, Match::kLensAndShot).empty();
 
-        std::vector<const Record*> hits = file.Search(camera, Match::kLens);
+        std::vector<const Record*> hits = file.SearchDefaults(camera, Match::kLens);
         if (hits.empty())
             return false;
         const Shot shot = camera.GetShot();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace Orvalo;
 using namespace Testing;
 
@@ -184,10 +186,50 @@ TEST_F(LensDefaults, RecoverFromAnInterruptedStore)
     EXPECT_EQ(Apply(wide), 1);
     EXPECT_EQ(Apply(tele), 2);
 
-    // Counted, but the default that it replaces was never cleared.
-    run.userData.Write(kPath, Header(2) + record + record);
+    // Counted, but the default that it replaces was never cleared: the newer holds until the next store clears both.
+    run.userData.Write(kPath, Header(1) + record);
+    Store(wide, 2);
+    const std::string newer = Bytes().substr(12 + record.size());
+    run.userData.Write(kPath, Header(2) + record + newer);
+    EXPECT_EQ(Apply(wide), 2);
+    EXPECT_TRUE(Has(wide));
     Store(wide, 3);
     EXPECT_EQ(Apply(wide), 3);
+    const std::string bytes = Bytes();
+    EXPECT_EQ(bytes.substr(0, 12), Header(3));
+    EXPECT_EQ((std::array{bytes[12], bytes[12 + record.size()], bytes[12 + record.size() + newer.size()]}),
+              (std::array{'\0', '\0', '\1'}));
+}
+
+// A lens value that no dialog gives, as a damaged file may hold it. Such a record is no default, but the others stay,
+// and a store for its shot replaces it.
+TEST_F(LensDefaults, PassOverARecordWhoseLensValuesAreNoNumbers)
+{
+    const std::pair<const char*, void (*)(PCorrectionSettings&)> damages[] = {
+        {"amount", [](PCorrectionSettings& s) { s.distortAmount = NAN; }},
+        {"coefficient", [](PCorrectionSettings& s) { s.distortCoefficient[3] = INFINITY; }},
+        {"fringe", [](PCorrectionSettings& s) { s.aberrationGreenMagenta = -INFINITY; }},
+        {"vignette", [](PCorrectionSettings& s) { s.vignetteAmount = NAN; }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const auto storeDamaged = [&, damage = damage] {
+            run.settings.distortAmount = 1;
+            damage(run.settings);
+            ASSERT_TRUE(dataBase.StoreForCamera(wide));
+        };
+        run.userData.Write(kPath, "");
+        storeDamaged();
+        EXPECT_EQ(Apply(wide), std::nullopt);
+
+        Store(tele, 2);
+        storeDamaged();
+        EXPECT_FALSE(Has(wide));
+        EXPECT_EQ(Apply(wide), 2);
+        Store(wide, 3);
+        EXPECT_EQ(Apply(wide), 3);
+        EXPECT_EQ(Apply(tele), 2);
+    }
 }
 
 TEST_F(LensDefaults, KeepTheOldDefaultWhenTheNewOneCannotBeStored)
