@@ -144,6 +144,41 @@ TEST_F(StoredCorrections, ALensDefaultComesBackInTheNextRunUntilItIsDeleted)
     });
 }
 
+TEST_F(StoredCorrections, ALensDefaultThatHoldsNoNumberOpensTheDialogAsWithoutOne)
+{
+    const Picture picture = Waves(240, 160);
+    const Picture fresh = Filter(picture).picture;
+    FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        TypeInto(user, CustomFieldsOf(window).at(kDistortion), "25");
+        ChooseFromSettingsFlyout(user, window, "Set Lens Default");
+        user.Click(CenterOf(ButtonOf(window, "Cancel")));
+        user.WaitUntilGone(window);
+    });
+
+    // The stored amount becomes what a damaged file may hold in its place.
+    const std::filesystem::path file = StorageFolder() / "EXIFDataBase/LocalAplanis.qvd";
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes));
+    const auto bitsOf = [](float real) { return std::string(reinterpret_cast<const char*>(&real), sizeof real); };
+    const size_t amount = bytes.find(bitsOf(25));
+    ASSERT_NE(amount, std::string::npos);
+    ASSERT_EQ(bytes.find(bitsOf(25), amount + 1), std::string::npos);
+    std::ofstream(file, std::ios::binary).write(bytes.replace(amount, 4, bitsOf(NAN)).data(), std::ssize(bytes));
+
+    const Outcome opened = FilterInDialog(picture, [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(CustomTabOf(window));
+        EXPECT_EQ(ChosenOf(SettingsPopupOf(window)), "Default Correction");
+        EXPECT_EQ(TextOf(CustomFieldsOf(window).at(kDistortion)), "0.00");
+        user.Click(CenterOf(ButtonOf(window, "OK")));
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(opened.picture, fresh);
+    std::filesystem::remove(file);
+}
+
 TEST_F(StoredCorrections, SettingsSavedWithoutAProfileFindTheOneThatFitsThePicture)
 {
     const Picture picture = Waves(240, 160);
