@@ -124,6 +124,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
 {
     mFolder.Write("text.png", "Neither a picture\nnor anything else");
     mFolder.Write("cut.png", mFolder.Read("in.png").substr(0, 500));
+    mFolder.Write("huge.txt", "LnRa=1e300\n");
     const auto filesBefore = mFolder.List();
     const std::pair<std::string, const char*> cases[] = {
         {"missing.png", "missing.png: no such file"},
@@ -136,8 +137,10 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"in.png --set", "--set needs KEY=VALUE"},
         {"in.png --set LnRa", "'LnRa' is not of the form"},
         {"in.png --set LnXx=1", "unknown key 'LnXx'"},
-        {"in.png --set LnRa=2,5", "LnRa takes a number, not '2,5'"},
+        {"in.png --set LnRa=2,5", "LnRa takes a number from -3.4e38 to 3.4e38, not '2,5'"},
         {"in.png --set LnRa=nan", "'nan'"},
+        {"in.png --set LnRa=1e300", "LnRa takes a number from -3.4e38 to 3.4e38, not '1e300'"},
+        {"in.png --set LnSi=-1e39", "LnSi takes a number from -3.4e38 to 3.4e38, not '-1e39'"},
         {"in.png --set LnFt=2.5", "LnFt takes a whole number"},
         {"in.png --set LnIs=1,2,256", "LnIs takes R,G,B"},
         {"in.png --profile missing.qvp", "missing.qvp: no such file"},
@@ -145,6 +148,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"in.png --profiles nowhere", "nowhere: no such folder"},
         {"in.png --xmp text.png", "text.png: is not XMP"},
         {"in.png --play text.png", "text.png: 'Neither a picture'"},
+        {"in.png --play huge.txt", "huge.txt: LnRa takes a number from -3.4e38 to 3.4e38, not '1e300'"},
         {"in.png --record nowhere/run.txt", "nowhere/run.txt: cannot be written"},
         {"in.png -o nowhere/out.png", "nowhere/out.png: cannot be written"},
         {"in.png -o out.gif", "out.gif: must end in"},
