@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <sstream>
 
@@ -31,12 +32,25 @@ std::optional<Number> ParseWhole(std::string_view text, Base... base)
 }
 
 template <typename Number>
-std::optional<Value> ParseNumber(std::string_view text)
+std::optional<Number> ParseSigned(std::string_view text)
 {
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    const auto number = ParseWhole<Number>(text);
-    if (!number || !std::isfinite(*number))
+    return ParseWhole<Number>(text);
+}
+
+std::optional<Value> ParseInteger(std::string_view text)
+{
+    return ParseSigned<int32_t>(text);
+}
+
+// The filter holds every real setting in single precision, where a larger one would be infinite. The comparison also
+// fails for a NaN.
+std::optional<Value> ParseReal(std::string_view text)
+{
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const auto number = ParseSigned<double>(text);
+    if (!number || !(std::abs(*number) <= kLargest))
         return std::nullopt;
     return *number;
 }
@@ -77,8 +91,8 @@ struct Form {
 };
 
 constexpr Form kSwitch{ParseSwitch, "0 or 1"};
-constexpr Form kInteger{ParseNumber<int32_t>, "a whole number"};
-constexpr Form kReal{ParseNumber<double>, "a number"};
+constexpr Form kInteger{ParseInteger, "a whole number"};
+constexpr Form kReal{ParseReal, "a number from -3.4e38 to 3.4e38"};
 constexpr Form kText{ParseText, "a text"};
 constexpr Form kColor{ParseColor, "R,G,B, each from 0 to 255"};
 

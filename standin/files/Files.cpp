@@ -4,6 +4,7 @@
 #include "standin/Text.h"
 
 #include <fstream>
+#include <memory>
 #include <windows.h>
 
 namespace StandIn {
@@ -24,22 +25,58 @@ std::wstring ToWindowsPath(const std::string& text)
     return path;
 }
 
+struct HandleCloser {
+    void operator()(HANDLE handle) const { ::CloseHandle(handle); }
+};
+
+// Null where the file could not be had.
+using FileHandle = std::unique_ptr<void, HandleCloser>;
+
+FileHandle CreateForWriting(const fs::path& file)
+{
+    const HANDLE handle =
+        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes)
+{
+    constexpr size_t kMostAtOnce = 1 << 30;
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const auto size = static_cast<DWORD>(std::min(bytes.size(), kMostAtOnce));
+        if (!::WriteFile(file, bytes.data(), size, &written, nullptr) || written == 0)
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// Until the system has them on the disk, a power cut after the rename could leave an empty or torn file.
+bool WriteToDisk(const fs::path& file, std::string_view bytes)
+{
+    const FileHandle handle = CreateForWriting(file);
+    return handle && WriteAll(handle.get(), bytes) && ::FlushFileBuffers(handle.get());
+}
+
 // The new contents of a file, gathered beside it. They are deleted unless they replace it.
 class Draft {
 public:
     Draft(const fs::path& file, std::string_view bytes) : mFile(file), mPath(file)
     {
         mPath += L"." + std::to_wstring(::GetCurrentProcessId()) + L".part";
-        std::ofstream stream(mPath, std::ios::binary);
-        stream.write(bytes.data(), bytes.size());
-        stream.close();
-        mIsWhole = stream.good();
+        mIsWhole = WriteToDisk(mPath, bytes);
     }
 
     ~Draft() { ::DeleteFileW(mPath.c_str()); }
 
     bool IsWhole() const { return mIsWhole; }
-    bool Publish() { return mIsWhole && ::MoveFileExW(mPath.c_str(), mFile.c_str(), MOVEFILE_REPLACE_EXISTING); }
+
+    bool Publish()
+    {
+        constexpr DWORD kReplaceDurably = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+        return mIsWhole && ::MoveFileExW(mPath.c_str(), mFile.c_str(), kReplaceDurably);
+    }
 
 private:
     fs::path mFile;

@@ -1,4 +1,5 @@
-// As much of a lens-profile file as the host needs in order to list it: which camera and lens it is for.
+// As much of a lens-profile file as the host needs in order to list it: which camera and lens it is for. And, for the
+// profile that the user names, whether the filter can read all of it.
 #pragma once
 
 #include <filesystem>
@@ -21,6 +22,9 @@ struct ProfileSummary {
 
 // Throws BadInput for a file that is no profile.
 ProfileSummary ReadProfileSummary(const std::filesystem::path& file);
+// Throws BadInput also for a property that the filter could not read, which makes it refuse the whole file. The text
+// names the property and quotes its value.
+ProfileSummary ReadCheckedProfile(const std::filesystem::path& file);
 // The same of a profile held as text, such as the one a recorded run holds; nothing for a text that is no profile.
 std::optional<ProfileSummary> SummarizeProfile(std::string_view document);
 

@@ -78,7 +78,7 @@ std::optional<Descriptor> MakeDescriptor(const CommandLine& line)
     if (line.play)
         descriptor = WithFile(*line.play, [](const fs::path& file) { return ParseRecording(ReadBytes(file)); });
     if (line.profile)
-        AssignProfile(descriptor, WithFile(*line.profile, ReadProfileSummary).file);
+        AssignProfile(descriptor, WithFile(*line.profile, ReadCheckedProfile).file);
     for (const std::string& assignment : line.assignments)
         Assign(descriptor, assignment);
     return descriptor;

@@ -1,12 +1,55 @@
 // The program that ./aplanis runs, as its user meets it.
 #include "end_to_end/fixture/ProgramTest.h"
 #include "end_to_end/fixture/Reference.h"
+#include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
+#include <tlhelp32.h>
 
 namespace Testing {
 namespace {
 
 using testing::HasSubstr;
+using Owner = Orvalo::UniqueHandle<HANDLE, ::CloseHandle>;
+
+// The programs that this process has started and that still run.
+std::set<DWORD> ChildProcesses()
+{
+    std::set<DWORD> children;
+    const Owner snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry = {.dwSize = sizeof entry};
+    for (BOOL found = ::Process32FirstW(snapshot.get(), &entry); found;
+         found = ::Process32NextW(snapshot.get(), &entry)) {
+        if (entry.th32ParentProcessID == ::GetCurrentProcessId())
+            children.insert(entry.th32ProcessID);
+    }
+    return children;
+}
+
+// Ends every program of this process's that shows a window, such as a dialog that would wait for the user; says
+// whether there was one.
+bool EndChildrenShowingAWindow()
+{
+    struct Search {
+        std::set<DWORD> children;
+        std::set<DWORD> showing;
+    } search = {ChildProcesses()};
+    const auto visit = [](HWND window, LPARAM data) -> BOOL {
+        auto& search = *reinterpret_cast<Search*>(data);
+        DWORD process = 0;
+        ::GetWindowThreadProcessId(window, &process);
+        if (search.children.contains(process) && ::IsWindowVisible(window))
+            search.showing.insert(process);
+        return TRUE;
+    };
+    ::EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
+    for (const DWORD process : search.showing)
+        ::TerminateProcess(Owner(::OpenProcess(PROCESS_TERMINATE, FALSE, process)).get(), 1);
+    return !search.showing.empty();
+}
 
 class CommandLine : public ProgramTest {
 protected:
@@ -32,6 +75,15 @@ protected:
                output.empty();
     }
 
+    // The sample's profile with one value changed, as someone editing it by hand might change it.
+    void WriteSampleProfile(const char* name, std::string_view value, std::string_view replacement) const
+    {
+        std::string text = StandIn::ReadBytes(SampleFile("corvane-24-50.qvp"));
+        const size_t start = text.find(value);
+        ASSERT_NE(start, text.npos) << value;
+        mFolder.Write(name, text.replace(start, value.size(), replacement));
+    }
+
     const Picture mPicture = Waves(150, 100, {3, true, 16});
 };
 
@@ -48,12 +100,15 @@ int SagOfTheRoofline(const Picture& picture)
     return *rows.rbegin() - *rows.begin();
 }
 
-TEST_F(CommandLine, StraightensTheSample)
+TEST_F(CommandLine, StraightensTheSampleByTheProfileFoundOrNamed)
 {
-    ExpectQuietSuccess(Quoted(SampleFile("facade.png")) + " --profiles " + Quoted(SampleFile(".")) +
-                       " --silent -o corrected.png");
     EXPECT_GT(SagOfTheRoofline(StandIn::ReadPictureFile(SampleFile("facade.png")).picture), 25);
-    EXPECT_LE(SagOfTheRoofline(Load("corrected.png")), 2);
+    for (const std::string& profile :
+         {"--profiles " + Quoted(SampleFile(".")), "--profile " + Quoted(SampleFile("corvane-24-50.qvp"))}) {
+        SCOPED_TRACE(profile);
+        ExpectQuietSuccess(Quoted(SampleFile("facade.png")) + ' ' + profile + " --silent -o corrected.png");
+        EXPECT_LE(SagOfTheRoofline(Load("corrected.png")), 2);
+    }
 }
 
 TEST_F(CommandLine, RecordsAndPlaysARunAndLetsLaterOptionsWin)
@@ -124,6 +179,10 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
 {
     mFolder.Write("text.png", "Neither a picture\nnor anything else");
     mFolder.Write("cut.png", mFolder.Read("in.png").substr(0, 500));
+    mFolder.Write("huge.txt", "LnRa=1e300\n");
+    WriteSampleProfile("komma.qvp", "RadialDistortParam1=\"-0.19\"", "RadialDistortParam1=\"-0,19\"");
+    // In the second record, and in a model within the geometric one.
+    WriteSampleProfile("large.qvp", "ScaleFactor=\"0.999\"", "ScaleFactor=\"1e39\"");
     const auto filesBefore = mFolder.List();
     const std::pair<std::string, const char*> cases[] = {
         {"missing.png", "missing.png: no such file"},
@@ -136,15 +195,20 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"in.png --set", "--set needs KEY=VALUE"},
         {"in.png --set LnRa", "'LnRa' is not of the form"},
         {"in.png --set LnXx=1", "unknown key 'LnXx'"},
-        {"in.png --set LnRa=2,5", "LnRa takes a number, not '2,5'"},
+        {"in.png --set LnRa=2,5", "LnRa takes a number from -3.4e38 to 3.4e38, not '2,5'"},
         {"in.png --set LnRa=nan", "'nan'"},
+        {"in.png --set LnRa=1e300", "LnRa takes a number from -3.4e38 to 3.4e38, not '1e300'"},
+        {"in.png --set LnSi=-1e39", "LnSi takes a number from -3.4e38 to 3.4e38, not '-1e39'"},
         {"in.png --set LnFt=2.5", "LnFt takes a whole number"},
         {"in.png --set LnIs=1,2,256", "LnIs takes R,G,B"},
         {"in.png --profile missing.qvp", "missing.qvp: no such file"},
         {"in.png --profile text.png", "text.png: is not a lens profile"},
+        {"in.png --profile komma.qvp", "komma.qvp: RadialDistortParam1 is not a number: '-0,19'"},
+        {"in.png --profile large.qvp", "large.qvp: ScaleFactor is too large: '1e39'"},
         {"in.png --profiles nowhere", "nowhere: no such folder"},
         {"in.png --xmp text.png", "text.png: is not XMP"},
         {"in.png --play text.png", "text.png: 'Neither a picture'"},
+        {"in.png --play huge.txt", "huge.txt: LnRa takes a number from -3.4e38 to 3.4e38, not '1e300'"},
         {"in.png --record nowhere/run.txt", "nowhere/run.txt: cannot be written"},
         {"in.png -o nowhere/out.png", "nowhere/out.png: cannot be written"},
         {"in.png -o out.gif", "out.gif: must end in"},
@@ -157,6 +221,25 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         EXPECT_THAT(exit.output, testing::AllOf(testing::MatchesRegex("aplanis: .*\\n"), HasSubstr(complaint)));
         EXPECT_EQ(mFolder.List(), filesBefore);
     }
+}
+
+// Else the dialog would open as though no profile had been named, and wait for the user; a window ends the program.
+TEST_F(CommandLine, RefusesAProfileThatTheFilterCannotReadBeforeTheDialogOpens)
+{
+    WriteSampleProfile("komma.qvp", "RadialDistortParam1=\"-0.19\"", "RadialDistortParam1=\"-0,19\"");
+    const auto filesBefore = mFolder.List();
+    std::atomic<bool> ended = false, shown = false;
+    std::thread user([&] {
+        for (; !ended; ::Sleep(50))
+            shown = EndChildrenShowingAWindow() || shown;
+    });
+    const Exit exit = Execute("in.png --profile komma.qvp -o out.png");
+    ended = true;
+    user.join();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(exit.status, 2u);
+    EXPECT_THAT(exit.output, HasSubstr("komma.qvp: RadialDistortParam1 is not a number: '-0,19'"));
+    EXPECT_EQ(mFolder.List(), filesBefore);
 }
 
 } // namespace

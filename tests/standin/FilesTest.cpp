@@ -115,4 +115,14 @@ TEST(Recording, ReadsBackExactly)
     EXPECT_EQ(ParseRecording(text), descriptor);
 }
 
+// The filter holds them in single precision.
+TEST(Recording, TakesTheRealsThatAFloatHolds)
+{
+    Descriptor descriptor;
+    for (const char* assignment : {"LnRa=400", "LnRa=3.4e38", "LnSi=-3.4e38", "LnVp=-0"})
+        EXPECT_NO_THROW(Assign(descriptor, assignment)) << assignment;
+    for (const char* assignment : {"LnRa=3.5e38", "LnSi=-1e39", "LnRa=1e300", "LnRa=1e999", "LnRa=nan", "LnRa=-inf"})
+        EXPECT_THROW(Assign(descriptor, assignment), BadInput) << assignment;
+}
+
 } // namespace
