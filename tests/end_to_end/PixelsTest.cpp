@@ -55,6 +55,8 @@ TEST_F(Pixels, EachTileIsWrittenOnce)
 constexpr LensModel kBarrel = {.k1 = -0.2, .k2 = 0.05, .k3 = -0.02};
 constexpr LensModel kDecentred = {0.1, -0.04, 0.01, 0.012, -0.008, 1, 0.46, 0.53, 0.8, 0.84};
 constexpr LensModel kFisheye = {.k1 = -0.05, .k2 = 0.01, .centerX = 0.52, .focalX = 0.45, .focalY = 0.47};
+// Without distortion terms a fisheye still maps its equidistant projection onto a perspective one.
+constexpr LensModel kIdealFisheye = {.focalX = 0.3, .focalY = 0.3};
 constexpr LensModel kRed = {.k1 = 0.004, .scale = 1.005, .centerY = 0.48};
 constexpr LensModel kBlue = {.k2 = -0.01, .scale = 0.994};
 constexpr LensModel kFalloff = {.k1 = -0.5, .k2 = 0.1, .k3 = -0.05, .centerX = 0.55, .focalY = 0.9};
@@ -69,6 +71,7 @@ const Case kCases[] = {
     {"Radial", {.lens = kFullLens}},
     {"Tangential", {.lens = Shot{kDecentred}}},
     {"Fisheye", {.lens = Shot{.geometry = kFisheye, .isFisheye = true}}},
+    {"IdealFisheye", {.lens = Shot{.geometry = kIdealFisheye, .isFisheye = true}}},
     {"ProfileFringes", {.lens = kFullLens, .useFringes = true}},
     {"ProfileFringesAlone", {.lens = kFullLens, .useGeometry = false, .useFringes = true}},
     {"TangentialFringes",

@@ -142,9 +142,10 @@ std::unique_ptr<TGenericCameraModel> TFisheyeCameraModel::Clone() const
     return std::make_unique<TFisheyeCameraModel>(*this);
 }
 
+// Even without distortion terms the model turns the lens's equidistant projection into a perspective one.
 bool TFisheyeCameraModel::IsIdentity() const
 {
-    return TGenericCameraModel::IsIdentity() && IsNegligible(k1) && IsNegligible(k2);
+    return false;
 }
 
 bool TFisheyeCameraModel::IsSameModel(const TFisheyeCameraModel& other) const
