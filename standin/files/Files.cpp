@@ -113,10 +113,14 @@ std::string ReadBytes(const fs::path& file)
     return bytes;
 }
 
-void WriteBytes(const fs::path& file, std::string_view bytes)
+bool WriteBytes(const fs::path& file, std::string_view bytes, bool (*isCancelled)())
 {
-    if (!Draft(file, bytes).Publish())
+    Draft draft(file, bytes);
+    if (draft.IsWhole() && isCancelled && isCancelled())
+        return false;
+    if (!draft.Publish())
         throw BadInput("cannot be written");
+    return true;
 }
 
 void CheckWritable(const fs::path& file)

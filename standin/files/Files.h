@@ -14,8 +14,9 @@ bool HasExtension(const std::filesystem::path& file, std::string_view extension)
 
 std::string ReadBytes(const std::filesystem::path& file);
 
-// The file changes only once all of its new contents are on disk.
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
+// The file changes only once all of its new contents are on disk, and not at all if `isCancelled` says so by then.
+// Says whether it changed.
+bool WriteBytes(const std::filesystem::path& file, std::string_view bytes, bool (*isCancelled)() = nullptr);
 // Finds out, before the work is done, whether WriteBytes is going to fail.
 void CheckWritable(const std::filesystem::path& file);
 

@@ -154,9 +154,9 @@ PictureFile ReadPictureFile(const std::filesystem::path& file)
     }
 }
 
-void WritePictureFile(const std::filesystem::path& file, PictureFile contents)
+bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)())
 {
-    WriteBytes(file, EncoderFor(file)(contents));
+    return WriteBytes(file, EncoderFor(file)(contents), isCancelled);
 }
 
 void CheckPictureWritable(const std::filesystem::path& file)

@@ -32,7 +32,8 @@ PictureFile ReadPictureFile(const std::filesystem::path& file);
 
 // The kind of file is told from its extension. A PNG keeps the picture's format; a JPEG has 8 bits, and white where
 // the picture is transparent.
-void WritePictureFile(const std::filesystem::path& file, PictureFile contents);
+// Says whether the file changed: not when `isCancelled` says so before the new one would replace it.
+bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)() = nullptr);
 void CheckPictureWritable(const std::filesystem::path& file);
 
 } // namespace StandIn

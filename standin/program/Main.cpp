@@ -124,6 +124,25 @@ void Report(const CommandLine& line, const Outcome& outcome)
     }
 }
 
+// Encoding and writing take a while, and Ctrl+C still cancels the run until the first new file replaces its old one.
+// From then on the run has been accepted.
+ExitStatus Save(const CommandLine& line, PictureFile file, const Descriptor& descriptor)
+{
+    bool (*isCancelled)() = WasInterrupted;
+    if (line.output) {
+        const auto write = [&](const fs::path& path) { return WritePictureFile(path, std::move(file), isCancelled); };
+        if (!WithFile(*line.output, write))
+            return kNotAccepted;
+        isCancelled = nullptr;
+    }
+    if (line.record) {
+        const std::string recording = FormatRecording(descriptor);
+        if (!WithFile(*line.record, [&](const fs::path& path) { return WriteBytes(path, recording, isCancelled); }))
+            return kNotAccepted;
+    }
+    return kAccepted;
+}
+
 ExitStatus Correct(const CommandLine& line)
 {
     // Everything that can be wrong is found out before the user has put work into the dialog.
@@ -147,15 +166,8 @@ ExitStatus Correct(const CommandLine& line)
     Report(line, outcome);
     if (!outcome.IsAccepted() || WasInterrupted())
         return kNotAccepted;
-
-    if (line.record) {
-        const std::string recording = FormatRecording(outcome.descriptor.value_or(Descriptor()));
-        WithFile(*line.record, [&](const fs::path& path) { WriteBytes(path, recording); });
-    }
     file.picture = std::move(outcome.picture);
-    if (line.output)
-        WithFile(*line.output, [&](const fs::path& path) { WritePictureFile(path, std::move(file)); });
-    return kAccepted;
+    return Save(line, std::move(file), outcome.descriptor.value_or(Descriptor()));
 }
 
 ExitStatus ShowAbout(const CommandLine& line)

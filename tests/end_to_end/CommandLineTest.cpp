@@ -223,6 +223,18 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     }
 }
 
+// The filter has returned by the time it is said which profile it applied; the picture is still to be encoded.
+TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRun)
+{
+    Save("large.png", Picture(4000, 3000, kRgb8));
+    mFolder.Write("out.jpg", "the old picture");
+    const auto filesBefore = mFolder.List();
+    const Exit exit = ExecuteAndInterrupt("large.png --silent -o out.jpg --record run.txt", "no profile applied");
+    EXPECT_EQ(exit.status, 1u) << exit.output;
+    EXPECT_TRUE(mFolder.Read("out.jpg") == "the old picture") << "the picture was replaced";
+    EXPECT_EQ(mFolder.List(), filesBefore);
+}
+
 // Else the dialog would open as though no profile had been named, and wait for the user; a window ends the program.
 TEST_F(CommandLine, RefusesAProfileThatTheFilterCannotReadBeforeTheDialogOpens)
 {
