@@ -46,6 +46,7 @@ struct RunOptions {
     std::string title; // of the main window
     std::string xmpPacket;
     std::vector<std::filesystem::path> profileFolders; // beside the user's own
+    std::vector<std::filesystem::path> profileFiles;   // known as installed ones, without the rest of their folders
     std::map<std::string, std::string> texts;          // translations, by "$$$/Path/Key" or "/Path/Key"
 
     // Both in the coordinates of the picture. Only the floating selection is written; only the layer can be read.

@@ -84,14 +84,16 @@ std::optional<ProfileSummary> SummarizeProfile(std::string_view document)
     return std::nullopt;
 }
 
-std::vector<ProfileSummary> FindProfiles(const std::vector<fs::path>& folders)
+std::vector<ProfileSummary> FindProfiles(const std::vector<fs::path>& folders, const std::vector<fs::path>& files)
 {
-    std::set<fs::path> files;
+    std::set<fs::path> found;
     for (const fs::path& folder : folders)
-        CollectProfileFiles(folder, files);
+        CollectProfileFiles(folder, found);
+    for (const fs::path& file : files)
+        found.insert(file.lexically_normal());
 
     std::vector<ProfileSummary> profiles;
-    for (const fs::path& file : files) {
+    for (const fs::path& file : found) {
         try {
             profiles.push_back(ReadProfileSummary(file));
         } catch (const BadInput&) {

@@ -28,7 +28,8 @@ ProfileSummary ReadCheckedProfile(const std::filesystem::path& file);
 // The same of a profile held as text, such as the one a recorded run holds; nothing for a text that is no profile.
 std::optional<ProfileSummary> SummarizeProfile(std::string_view document);
 
-// Every readable .qvp file in and below the folders, once each, ordered by path.
-std::vector<ProfileSummary> FindProfiles(const std::vector<std::filesystem::path>& folders);
+// Every readable .qvp file in and below the folders, and each readable one of the files, once each, ordered by path.
+std::vector<ProfileSummary> FindProfiles(const std::vector<std::filesystem::path>& folders,
+                                         const std::vector<std::filesystem::path>& files = {});
 
 } // namespace StandIn

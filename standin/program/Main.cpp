@@ -97,6 +97,9 @@ RunOptions MakeOptions(const CommandLine& line)
     options.playing = options.descriptor.has_value();
     for (const std::string& folder : line.profileFolders)
         options.profileFolders.push_back(WithFile(folder, ExistingFolder));
+    // The filter lists the profiles of the named one's lens, and would find none where no folder searched holds it.
+    if (line.profile)
+        options.profileFiles.push_back(ResolvePath(*line.profile));
     for (const std::string& assignment : line.texts) {
         const auto [key, text] = SplitAssignment(assignment);
         options.texts[std::string(key)] = text;

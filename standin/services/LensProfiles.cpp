@@ -77,7 +77,7 @@ const std::vector<ProfileSummary>& LensProfiles::Installed()
     if (!mInstalled) {
         std::vector<fs::path> folders = StandardFolders();
         folders.insert(folders.end(), mOptions.profileFolders.begin(), mOptions.profileFolders.end());
-        mInstalled = FindProfiles(folders);
+        mInstalled = FindProfiles(folders, mOptions.profileFiles);
     }
     return *mInstalled;
 }

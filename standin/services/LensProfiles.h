@@ -1,4 +1,5 @@
-// The lens-profile suite: searches the profile files in the user's, the machine's and the run's own folders.
+// The lens-profile suite: searches the profile files in the user's, the machine's and the run's own folders, and those
+// that the run names.
 #pragma once
 
 #include "standin/files/ProfileFile.h"

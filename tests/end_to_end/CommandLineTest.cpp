@@ -3,8 +3,10 @@
 #include "end_to_end/fixture/Reference.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
+#include "support/driver/NativeWindows.h"
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <thread>
 #include <tlhelp32.h>
@@ -29,26 +31,48 @@ std::set<DWORD> ChildProcesses()
     return children;
 }
 
-// Ends every program of this process's that shows a window, such as a dialog that would wait for the user; says
-// whether there was one.
-bool EndChildrenShowingAWindow()
+// The windows that the programs this process has started show, by program.
+std::map<DWORD, std::vector<HWND>> ChildWindowsShowing()
 {
     struct Search {
         std::set<DWORD> children;
-        std::set<DWORD> showing;
+        std::map<DWORD, std::vector<HWND>> showing;
     } search = {ChildProcesses()};
     const auto visit = [](HWND window, LPARAM data) -> BOOL {
         auto& search = *reinterpret_cast<Search*>(data);
         DWORD process = 0;
         ::GetWindowThreadProcessId(window, &process);
         if (search.children.contains(process) && ::IsWindowVisible(window))
-            search.showing.insert(process);
+            search.showing[process].push_back(window);
         return TRUE;
     };
     ::EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
-    for (const DWORD process : search.showing)
+    return search.showing;
+}
+
+// Ends every program of this process's that shows a window, such as a dialog that would wait for the user; says
+// whether there was one.
+bool EndChildrenShowingAWindow()
+{
+    const auto showing = ChildWindowsShowing();
+    for (const auto& [process, windows] : showing)
         ::TerminateProcess(Owner(::OpenProcess(PROCESS_TERMINATE, FALSE, process)).get(), 1);
-    return !search.showing.empty();
+    return !showing.empty();
+}
+
+// Presses OK in the filter's dialog wherever a program of this process's shows one whole.
+void PressOkInChildDialogs()
+{
+    for (const auto& [process, windows] : ChildWindowsShowing()) {
+        for (const HWND window : windows) {
+            try {
+                if (TextOf(window).starts_with("Aplanis ("))
+                    ::PostMessageW(ButtonOf(window, "OK"), BM_CLICK, 0, 0);
+            } catch (const std::runtime_error&) {
+                // Its buttons are yet to show.
+            }
+        }
+    }
 }
 
 class CommandLine : public ProgramTest {
@@ -221,6 +245,27 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         EXPECT_THAT(exit.output, testing::AllOf(testing::MatchesRegex("aplanis: .*\\n"), HasSubstr(complaint)));
         EXPECT_EQ(mFolder.List(), filesBefore);
     }
+}
+
+// A dialog run is a played-back one, and starts from the named profile, wherever it lies, and from the values set.
+TEST_F(CommandLine, ADialogRunStartsFromTheNamedProfileOutsideTheFoldersSearched)
+{
+    const Shot barrel = {{.k1 = -0.2}};
+    Install({barrel}, {}, "barrel.qvp");
+    const std::string run = "in.png --profile profiles/barrel.qvp --set LnAs=0 --set LnRa=10";
+    ExpectQuietSuccess(run + " --silent -o silent.png");
+    EXPECT_TRUE(IsCorrectionOf(Load("silent.png"), mPicture, {.lens = barrel, .degrees = 10}));
+
+    std::atomic<bool> ended = false;
+    std::thread user([&] {
+        for (; !ended; ::Sleep(50))
+            PressOkInChildDialogs();
+    });
+    const Exit exit = Execute(run + " -o dialog.png");
+    ended = true;
+    user.join();
+    ASSERT_EQ(exit.status, 0u) << exit.output;
+    EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
 }
 
 // The filter has returned by the time it is said which profile it applied; the picture is still to be encoded.

@@ -141,6 +141,15 @@ TEST(StandInHost, LetsTheUserPickAColourOrCancel)
     EXPECT_EQ(pickGrey(IDCANCEL), std::nullopt);
 }
 
+// The names of the files found, without their extensions.
+std::vector<std::string> FoundFiles(const ProfileSearchRecord& record)
+{
+    std::vector<std::string> files;
+    for (const ProfileSearchEntry* entry : std::span(record.results, record.count))
+        files.push_back(std::filesystem::path(entry->path).stem().string());
+    return files;
+}
+
 class StandInProfiles : public testing::Test {
 protected:
     StandInProfiles()
@@ -187,10 +196,25 @@ TEST_F(StandInProfiles, AreFilteredByNamesSensorSizeAndRawPreference)
                                       c.cropFactor,     c.imageModel.data(),
                                       c.cropFactor > 0, c.preferRaw ? RawPreference::kRaw : RawPreference::kRendered};
         ASSERT_EQ(mSuite.search(&record), kNoError);
+        EXPECT_EQ(FoundFiles(record), c.files) << "case " << &c - cases;
+    }
+}
+
+TEST_F(StandInProfiles, ANamedFileIsListedWithoutTheRestOfItsFolderAndOnlyOnce)
+{
+    const std::filesystem::path named = mFolder.PathOf("full.qvp").ToStdWString();
+    const struct {
+        std::vector<std::filesystem::path> folders;
         std::vector<std::string> files;
-        for (const ProfileSearchEntry* entry : std::span(record.results, record.count))
-            files.push_back(std::filesystem::path(entry->path).stem().string());
-        EXPECT_EQ(files, c.files) << "case " << &c - cases;
+    } cases[] = {
+        {{}, {"full"}},
+        {{mFolder.PathOf("").ToStdWString()}, {"crop", "full", "other"}},
+    };
+    for (const auto& c : cases) {
+        Host host{{}, {.profileFolders = c.folders, .profileFiles = {named}}};
+        ProfileSearchRecord record = {};
+        ASSERT_EQ(Acquire<LensProfileSuite>(host)->search(&record), kNoError);
+        EXPECT_EQ(FoundFiles(record), c.files) << c.folders.size() << " folders";
     }
 }
 
