@@ -29,6 +29,8 @@
 #include "tavenir/LensProfileSuite.h"
 #include "views/desktop/WindowSystem.h"
 
+#include <future>
+
 namespace {
 
 using namespace Orvalo;
@@ -695,6 +697,143 @@ TEST_F(PluginDialog, SearchOnlineNeedsNoLensProfileSuite)
         },
         {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}},
          .withheldSuites = {Tavenir::LensProfileSuite::kName}});
+}
+
+// The line below Search Online, and its warning icon, as the screen shows them.
+struct LineOnScreen {
+    Screenshot text;
+    Screenshot icon;
+};
+
+// Whether anything is drawn there, rather than the plain background.
+bool HasInk(const Screenshot& shot)
+{
+    const CPoint size = shot.Size();
+    for (int32_t y = 0; y < size.y; ++y) {
+        for (int32_t x = 0; x < size.x; ++x) {
+            if (shot.At({x, y}) != shot.At({}))
+                return true;
+        }
+    }
+    return false;
+}
+
+// While the dialog waits for the service, its thread draws nothing, so what the line says then must be on the screen
+// before the request goes out. The server's handler looks at the screen while the request waits for its answer.
+class ResultLineWatch {
+public:
+    ResultLineWatch(User& user, LoopbackServer& server, const ProfileService& service)
+        : mUser(user), mServer(server), mService(service)
+    {
+        const auto screenAreaOf = [](PDialog& dialog, CObjID id) {
+            const CView& view = *dialog.FindDescendantById(id);
+            return view.LocalToScreenRect(view.GetLocalFrame());
+        };
+        std::tie(mTextArea, mIconArea) = user.InDialog([&](PDialog& dialog) {
+            return std::pair(screenAreaOf(dialog, Ids::kSearchResultLabel),
+                             screenAreaOf(dialog, Ids::kSearchWarningIcon));
+        });
+    }
+
+    // Once the dialog has drawn all that it has to.
+    LineOnScreen Now()
+    {
+        mUser.driver().WaitForPaint();
+        return Look();
+    }
+
+    // Holds the first request for the path until the screen shows what is awaited, or until patience runs out, and
+    // gives what it showed then. The screenshot `name` is kept for a person to look at, as User::KeepScreenshot does.
+    LineOnScreen WhileHeld(const std::string& path, const std::function<void()>& act,
+                           const std::function<bool(const LineOnScreen&)>& awaited, const std::string& name)
+    {
+        std::promise<LineOnScreen> seen;
+        bool held = false;
+        mServer.SetHandler([&](const ReceivedRequest& request) -> std::optional<Reply> {
+            if (!held && request.target.starts_with(path)) {
+                held = true;
+                seen.set_value(LookUntil(awaited, name));
+            }
+            return mService(request);
+        });
+        act();
+        mUser.driver().Settle();
+        mServer.SetHandler(mService);
+        std::future<LineOnScreen> look = seen.get_future();
+        if (look.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            throw std::runtime_error("nothing asked for " + path);
+        return look.get();
+    }
+
+private:
+    static constexpr DWORD kPatienceMs = 5'000;
+
+    LineOnScreen Look() const { return {Screenshot::OfScreen(mTextArea), Screenshot::OfScreen(mIconArea)}; }
+
+    LineOnScreen LookUntil(const std::function<bool(const LineOnScreen&)>& awaited, const std::string& name) const
+    {
+        const DWORD start = ::GetTickCount();
+        LineOnScreen seen = Look();
+        while (!awaited(seen) && ::GetTickCount() - start < kPatienceMs)
+            seen = Look();
+        if (const char* folder = std::getenv("APLANIS_SHOTS"))
+            Screenshot::OfScreen(BoundsOf(Window())).SavePng(std::string(folder) + "/" + name + ".png");
+        return seen;
+    }
+
+    User& mUser;
+    LoopbackServer& mServer;
+    const ProfileService& mService;
+    CRect mTextArea;
+    CRect mIconArea;
+};
+
+TEST_F(PluginDialog, TheResultLineIsOnTheScreenWhileTheServiceIsWaitedFor)
+{
+    const ProfileService service{
+        .keys = {{"X::Other::Wide zoom::::::1::1::::::::2::", "Corvane::M::20-60mm::wide"}},
+        .assets = {{"wide", ProfileText({{.geometry = {-0.2}}})}},
+    };
+    LoopbackServer server(service);
+    const WebClientScope client(server);
+    const std::string search = "/v1.0/keys.xml";
+    const std::string download = "/v1.0/accounts/owner/assets/wide";
+    Run(
+        [&](User& user) {
+            ResultLineWatch watch(user, server, service);
+            const auto searchOnline = [&] { user.Click(Ids::kSearchButton); };
+            const auto saysOther = [](const LineOnScreen& before) {
+                return [before](const LineOnScreen& now) {
+                    return HasInk(now.text) && now.text != before.text && !HasInk(now.icon);
+                };
+            };
+
+            const LineOnScreen fresh = watch.Now();
+            ASSERT_FALSE(HasInk(fresh.text));
+            ASSERT_FALSE(HasInk(fresh.icon));
+            const LineOnScreen searching = watch.WhileHeld(search, searchOnline, saysOther(fresh), "searching");
+            EXPECT_TRUE(HasInk(searching.text)) << "a fresh dialog's search";
+            ASSERT_THAT(user.Rows(), ElementsAre("*own.qvp", "sister.qvp", "wide"));
+
+            const LineOnScreen found = watch.Now();
+            const LineOnScreen loading = watch.WhileHeld(
+                download, [&] { user.ClickRow(2); }, saysOther(found), "loading");
+            EXPECT_TRUE(HasInk(loading.text)) << "an online profile's download";
+            EXPECT_TRUE(loading.text != found.text) << "an online profile's download";
+            EXPECT_EQ(user.Settings().profilePath, "wide");
+
+            // An answer that is no success counts as none: the line says that the connection timed out.
+            server.AlwaysReply({.status = 503});
+            searchOnline();
+            const LineOnScreen timedOut = watch.Now();
+            ASSERT_TRUE(HasInk(timedOut.icon));
+            const LineOnScreen again = watch.WhileHeld(search, searchOnline, saysOther(timedOut), "searching-again");
+            EXPECT_TRUE(HasInk(again.text)) << "a search after a timeout";
+            EXPECT_TRUE(again.text != timedOut.text) << "a search after a timeout";
+            EXPECT_FALSE(HasInk(again.icon)) << "a search after a timeout";
+            user.Close(Ids::kCancelButton);
+        },
+        {.texts = {{"$$$/private/Aplanis/TVDotComServer", server.Address()}}});
 }
 
 // The messages are sent as a dragged slider or a chosen item sends them, one for every step.

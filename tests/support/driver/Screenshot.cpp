@@ -41,10 +41,27 @@ Screenshot Screenshot::OfWindow(HWND window)
     return OfScreenArea(BoundsOf(window), windows);
 }
 
+Screenshot Screenshot::OfScreen(const CRect& area)
+{
+    return Capture(area.Size(), [&](HDC canvas) {
+        HDC screen = ::GetDC(nullptr);
+        ::BitBlt(canvas, 0, 0, area.Width(), area.Height(), screen, area.left, area.top, SRCCOPY);
+        ::ReleaseDC(nullptr, screen);
+    });
+}
+
 Screenshot Screenshot::OfScreenArea(const CRect& area, const std::vector<HWND>& backToFront)
 {
+    return Capture(area.Size(), [&](HDC canvas) {
+        for (HWND window : backToFront)
+            CopyWindow(window, canvas, area.TopLeft());
+    });
+}
+
+Screenshot Screenshot::Capture(CPoint size, const std::function<void(HDC)>& copy)
+{
     BITMAPINFO format{};
-    format.bmiHeader = {sizeof(BITMAPINFOHEADER), area.Width(), -area.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    format.bmiHeader = {sizeof(BITMAPINFOHEADER), size.x, -size.y, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     const UniqueHandle<HBITMAP, ::DeleteObject> bitmap(
         ::CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -53,11 +70,10 @@ Screenshot Screenshot::OfScreenArea(const CRect& area, const std::vector<HWND>& 
         throw std::runtime_error("There is nothing to take a screenshot of");
 
     ::SelectObject(canvas.get(), bitmap.get());
-    for (HWND window : backToFront)
-        CopyWindow(window, canvas.get(), area.TopLeft());
+    copy(canvas.get());
     ::GdiFlush();
 
-    Screenshot shot(area.Size());
+    Screenshot shot(size);
     const auto* pixels = static_cast<const uint32_t*>(bits);
     std::transform(pixels, pixels + shot.mPixels.size(), shot.mPixels.begin(),
                    [](uint32_t pixel) { return pixel | kOpaque; });
