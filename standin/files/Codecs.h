@@ -5,6 +5,9 @@
 
 namespace StandIn {
 
+// The most that Deflate can expand: its longest match, of 258 bytes, costs at least two bits.
+constexpr size_t kBestDeflateRatio = 1032;
+
 // Through libpng, since Wine's own codec does not give 16-bit samples back as they were.
 PictureFile DecodePng(std::string_view bytes);
 std::string EncodePng(const PictureFile& contents);

@@ -5,6 +5,7 @@
 #include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
+#include "standin/files/PictureClaims.h"
 #include "standin/files/TiffExif.h"
 
 namespace StandIn {
@@ -76,15 +77,27 @@ PictureFile DecodeTiff(std::string_view bytes)
             .exifProperties = std::move(exif.properties)};
 }
 
+struct Kind {
+    std::string_view signature;
+    std::optional<ClaimedSize> (*checkClaim)(std::string_view bytes);
+    PictureFile (*decode)(std::string_view bytes);
+};
+
+constexpr Kind kKinds[] = {
+    {kPngSignature, CheckPngClaim, DecodePng},
+    {kJpegStart, CheckJpegClaim, DecodeJpeg},
+    {"II*\0"sv, CheckTiffClaim, DecodeTiff},
+    {"MM\0*"sv, CheckTiffClaim, DecodeTiff},
+};
+
 PictureFile Decode(std::string_view bytes)
 {
-    if (bytes.starts_with(kPngSignature))
-        return DecodePng(bytes);
-    if (bytes.starts_with(kJpegStart))
-        return DecodeJpeg(bytes);
-    if (bytes.starts_with("II*\0"sv) || bytes.starts_with("MM\0*"sv))
-        return DecodeTiff(bytes);
-    throw BadInput("is not a PNG, JPEG or TIFF file");
+    const auto* kind =
+        std::ranges::find_if(kKinds, [&](const Kind& each) { return bytes.starts_with(each.signature); });
+    if (kind == std::end(kKinds))
+        throw BadInput("is not a PNG, JPEG or TIFF file");
+    kind->checkClaim(bytes);
+    return kind->decode(bytes);
 }
 
 Picture FlattenToEightBits(const Picture& picture)

@@ -10,7 +10,6 @@ namespace {
 // Five bytes a name. libpng is told not to know these chunks, so it passes them through untouched.
 constexpr png_byte kCarriedChunks[] = "iCCP\0sRGB\0gAMA\0cHRM\0pHYs\0eXIf";
 constexpr int kCarriedChunkCount = sizeof kCarriedChunks / 5;
-constexpr size_t kBestCompression = 1032; // the ratio that deflate cannot exceed
 
 // libpng's state for reading or writing one file.
 class Png {
@@ -117,7 +116,7 @@ PictureFile DecodePng(std::string_view bytes)
         png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
         png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_ALWAYS, kCarriedChunks, kCarriedChunkCount);
         png_read_info(png, info);
-        if (png_get_rowbytes(png, info) > bytes.size() * kBestCompression / png_get_image_height(png, info))
+        if (png_get_rowbytes(png, info) > bytes.size() * kBestDeflateRatio / png_get_image_height(png, info))
             png_error(png, "more pixels than the file could hold");
         ReadPixels(png, info, contents.picture);
         png_read_end(png, info);

@@ -1,11 +1,9 @@
 #include "standin/files/TiffExif.h"
 
 #include "standin/files/ExifProperties.h"
+#include "standin/files/TiffClient.h"
 
 #include <cmath>
-#include <cstring>
-#include <memory>
-#include <tiffio.h>
 #include <utility>
 
 namespace StandIn {
@@ -13,72 +11,6 @@ namespace {
 
 // Only directories are read, and no sound one needs more at once; a damaged count asks for no more than this.
 constexpr tmsize_t kLargestRequest = 8 << 20;
-
-// The file in memory, as libtiff's client calls see it.
-struct Source {
-    std::string_view bytes;
-    uint64_t position = 0;
-};
-
-Source& SourceOf(thandle_t handle)
-{
-    return *static_cast<Source*>(handle);
-}
-
-tmsize_t Read(thandle_t handle, void* buffer, tmsize_t size)
-{
-    Source& source = SourceOf(handle);
-    const std::string_view rest = source.bytes.substr(std::min<uint64_t>(source.position, source.bytes.size()));
-    const size_t count = std::min<size_t>(rest.size(), static_cast<size_t>(std::max<tmsize_t>(size, 0)));
-    std::memcpy(buffer, rest.data(), count);
-    source.position += count;
-    return static_cast<tmsize_t>(count);
-}
-
-tmsize_t Write(thandle_t, void*, tmsize_t)
-{
-    return 0;
-}
-
-toff_t Seek(thandle_t handle, toff_t offset, int whence)
-{
-    Source& source = SourceOf(handle);
-    const uint64_t base = whence == SEEK_CUR ? source.position : whence == SEEK_END ? source.bytes.size() : 0;
-    source.position = base + offset;
-    return source.position;
-}
-
-int Close(thandle_t)
-{
-    return 0;
-}
-
-toff_t Size(thandle_t handle)
-{
-    return SourceOf(handle).bytes.size();
-}
-
-// A damaged file is no news to the user: what libtiff has to say about it goes nowhere.
-int Ignore(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
-
-using TiffOwner = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
-
-TiffOwner Open(Source& source)
-{
-    const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),
-                                                                                   TIFFOpenOptionsFree);
-    if (!options)
-        return TiffOwner(nullptr, TIFFClose);
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kLargestRequest);
-    TIFFOpenOptionsSetErrorHandlerExtR(options.get(), Ignore, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options.get(), Ignore, nullptr);
-    return TiffOwner(
-        TIFFClientOpenExt("", "r", &source, Read, Write, Seek, Close, Size, nullptr, nullptr, options.get()),
-        TIFFClose);
-}
 
 // libtiff hands a rational over as a float, which keeps some seven significant digits of it. The fraction given for
 // it is the simplest that comes back as the same float: a camera's 1/125 or 111/2 reads as it was written, and any
@@ -193,8 +125,8 @@ void PutDirectory(TIFF* tiff, ExifDirectory directory, Xmp::Node& properties)
 CameraExif ReadTiffExif(std::string_view file)
 {
     CameraExif exif;
-    Source source{file};
-    const TiffOwner tiff = Open(source);
+    TiffSource source{file};
+    const TiffOwner tiff = OpenTiff(source, kLargestRequest);
     if (!tiff)
         return exif;
     if (uint16_t orientation = 0; TIFFGetField(tiff.get(), TIFFTAG_ORIENTATION, &orientation))

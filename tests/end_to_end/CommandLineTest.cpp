@@ -1,8 +1,10 @@
 // The program that ./aplanis runs, as its user meets it.
 #include "end_to_end/fixture/ProgramTest.h"
 #include "end_to_end/fixture/Reference.h"
+#include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
+#include "support/FlatFiles.h"
 #include "support/driver/NativeWindows.h"
 
 #include <atomic>
@@ -207,11 +209,16 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     WriteSampleProfile("komma.qvp", "RadialDistortParam1=\"-0.19\"", "RadialDistortParam1=\"-0,19\"");
     // In the second record, and in a model within the geometric one.
     WriteSampleProfile("large.qvp", "ScaleFactor=\"0.999\"", "ScaleFactor=\"1e39\"");
+    // Claims that would each take gigabytes before the decoder found out.
+    mFolder.Write("lying.jpg", WithJpegSize(StandIn::EncodeJpeg(Waves(16, 16, {1})), 65500, 65500));
+    mFolder.Write("lying.tif", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}));
     const auto filesBefore = mFolder.List();
     const std::pair<std::string, const char*> cases[] = {
         {"missing.png", "missing.png: no such file"},
         {"text.png", "text.png: is not a PNG"},
         {"cut.png", "cut.png: is a damaged PNG"},
+        {"lying.jpg", "lying.jpg: is damaged: it claims 65500 by 65500 pixels"},
+        {"lying.tif", "lying.tif: is damaged: it claims 65536 by 32768 pixels"},
         {".", ".: is a folder"},
         {"", "no picture"},
         {"in.png in2.png", "in2.png"},

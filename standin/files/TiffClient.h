@@ -1,0 +1,22 @@
+// A TIFF file in memory, opened through libtiff's client calls for reading its directories. What libtiff has to say
+// about a damaged file goes nowhere: the readers decide what a failure means.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <tiffio.h>
+
+namespace StandIn {
+
+struct TiffSource {
+    std::string_view bytes;
+    uint64_t position = 0;
+};
+
+using TiffOwner = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
+
+// Null when libtiff cannot read the first directory. No single request to the heap is for more than `largestRequest`,
+// so a damaged count costs no more than that. The source has to outlive the result.
+TiffOwner OpenTiff(TiffSource& source, tmsize_t largestRequest);
+
+} // namespace StandIn

@@ -1,0 +1,134 @@
+// A picture file's headers claim its size. The decoders make room for that many pixels before they find out whether
+// the file holds them, and some make up what is missing, so a claim that the file's length cannot make good has to be
+// refused before: as damage, and with no more memory than a small picture takes.
+#include "standin/BadInput.h"
+#include "standin/files/Codecs.h"
+#include "support/AllocationCeiling.h"
+#include "support/FlatFiles.h"
+#include "support/TemporaryFolder.h"
+#include "support/TestPictures.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace StandIn;
+using namespace Testing;
+
+constexpr size_t kSmallPicture = size_t{4} << 20;
+
+class PictureClaims : public testing::Test {
+protected:
+    PictureFile Read(std::string_view bytes) const
+    {
+        mFolder.Write("file", bytes);
+        return ReadPictureFile(mFolder.PathOf("file").ToStdWString());
+    }
+
+    // The complaint, read under a ceiling that only a small picture fits beneath.
+    std::string RefusalOf(std::string_view bytes) const
+    {
+        const AllocationCeiling ceiling(kSmallPicture);
+        std::string complaint = "read";
+        try {
+            Read(bytes);
+        } catch (const BadInput& error) {
+            complaint = error.what();
+        }
+        EXPECT_EQ(ceiling.Refused(), 0u) << "asked for " << ceiling.Largest() << " bytes";
+        return complaint;
+    }
+
+    static std::string ImpossibleClaim(uint32_t width, uint32_t height, size_t bytes)
+    {
+        return "is damaged: it claims " + std::to_string(width) + " by " + std::to_string(height) +
+               " pixels, more than " + std::to_string(bytes) + " bytes can hold";
+    }
+
+    TemporaryFolder mFolder;
+};
+
+std::string CutAfter(const std::string& file, size_t bytes, std::string_view ending = "")
+{
+    return file.substr(0, bytes) + std::string(ending);
+}
+
+TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeForThem)
+{
+    using enum TiffCompression;
+    const std::string grey = EncodeJpeg(Waves(16, 16, {1}));
+    const std::string colour = EncodeJpeg(Waves(64, 48));
+    const std::string progressive = FlatJpeg(16, 16, {90}, JpegProcess::kProgressive);
+    const std::string progressiveColour = FlatJpeg(64, 64, {100, 160, 90}, JpegProcess::kProgressive);
+    // The decoder would make up what the file lacks, and report success.
+    const std::string cutJpeg = CutAfter(FlatJpeg(4000, 3000, {90}, JpegProcess::kBaseline), 3000, "\xFF\xD9");
+    const std::string cutLzw = FlatTiff({6000, 4000, 3, kLzw, 16}, {40, 150, 220});
+    const struct {
+        const char* name;
+        std::string bytes;
+        uint32_t width, height;
+    } cases[] = {
+        {"grey JPEG", WithJpegSize(grey, 65500, 65500), 65500, 65500},
+        {"grey JPEG that the decoder would pad", WithJpegSize(grey, 8000, 8000), 8000, 8000},
+        {"colour JPEG", WithJpegSize(colour, 30000, 20000), 30000, 20000},
+        {"progressive grey JPEG", WithJpegSize(progressive, 65500, 65500), 65500, 65500},
+        {"progressive colour JPEG", WithJpegSize(progressiveColour, 60000, 60000), 60000, 60000},
+        {"JPEG cut short", cutJpeg, 4000, 3000},
+        {"grey TIFF", TiffOf({65536, 32768}, {std::string(16, '\0')}), 65536, 32768},
+        {"colour TIFF", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}), 65536, 32768},
+        {"TIFF of strips beyond its end", CutAfter(cutLzw, cutLzw.size() / 2), 6000, 4000},
+        {"PackBits TIFF", TiffOf({20000, 20000, 1, kPackBits}, {PackBits(std::string(20000, '\0'))}), 20000, 20000},
+        {"LZW TIFF", TiffOf({20000, 20000, 3, kLzw}, {Lzw(std::string(60000, '\0'))}), 20000, 20000},
+        {"Deflate TIFF", TiffOf({30000, 30000, 1, kAdobeDeflate}, {Deflated(std::string(1 << 20, '\0'))}), 30000,
+         30000},
+        {"PixarLog TIFF", TiffOf({30000, 30000, 1, kPixarLog}, {Deflated(std::string(1 << 20, '\0'))}), 30000, 30000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RefusalOf(c.bytes), ImpossibleClaim(c.width, c.height, c.bytes.size()));
+    }
+}
+
+// The decoder takes no other compression, but finds that out only once it has made room for the pixels.
+TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForIt)
+{
+    EXPECT_EQ(RefusalOf(TiffOf({60000, 60000, 1, TiffCompression::kJpeg}, {std::string(64, '\0')})),
+              "is compressed in a way that Windows cannot decode");
+}
+
+// As a camera or an editor writes them, with far fewer bytes than pixels.
+TEST_F(PictureClaims, TruePicturesOfOneColourAreReadWhateverTheirCompression)
+{
+    using enum TiffCompression;
+    // The decoder's colours from Y 100, Cb 160 and Cr 90.
+    const std::vector<double> fromYCbCr = {
+        100 + 1.402 * (90 - 128), 100 - 0.344136 * (160 - 128) - 0.714136 * (90 - 128), 100 + 1.772 * (160 - 128)};
+    const struct {
+        const char* name;
+        std::string bytes;
+        int32_t width, height;
+        std::vector<double> samples;
+        size_t leastRatio;
+    } cases[] = {
+        {"LZW colour TIFF", FlatTiff({8000, 6400, 3, kLzw, 64}, {40, 150, 220}), 8000, 6400, {40, 150, 220}, 100},
+        {"Deflate grey TIFF", FlatTiff({8000, 6400, 1, kAdobeDeflate, 640}, {77}), 8000, 6400, {77}, 100},
+        // The most that PackBits can compress.
+        {"PackBits grey TIFF", FlatTiff({3000, 2000, 1, kPackBits, 100}, {200}), 3000, 2000, {200}, 60},
+        {"progressive colour JPEG", FlatJpeg(8000, 6400, {100, 160, 90}, JpegProcess::kProgressive), 8000, 6400,
+         fromYCbCr, 100},
+        {"baseline grey JPEG", FlatJpeg(8000, 6400, {77}, JpegProcess::kBaseline), 8000, 6400, {77}, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GE(size_t{1} * c.width * c.height * c.samples.size() / c.bytes.size(), c.leastRatio);
+        const Picture picture = Read(c.bytes).picture;
+        ASSERT_EQ(picture.Width(), c.width);
+        ASSERT_EQ(picture.Height(), c.height);
+        ASSERT_EQ(picture.Format().Planes(), static_cast<int>(c.samples.size()));
+        for (const auto& [x, y] : {std::pair{0, 0}, {c.width / 2, c.height / 3}, {c.width - 1, c.height - 1}})
+            for (int plane = 0; plane < picture.Format().Planes(); ++plane)
+                EXPECT_NEAR(picture.Sample(x, y, plane), c.samples[plane], 1) << x << ", " << y;
+    }
+}
+
+} // namespace
