@@ -91,9 +91,14 @@ std::string_view Plugin::GetProperty(uint32_t key) const
     return property == mProperties.end() ? std::string_view() : property->second;
 }
 
+Point32 Plugin::GetMaximumSize() const
+{
+    return ValueOf<Point32>(GetProperty(PluginProperty::kMaximumSize));
+}
+
 bool Plugin::Accepts(const Picture& picture) const
 {
-    const auto limit = ValueOf<Point32>(GetProperty(PluginProperty::kMaximumSize));
+    const Point32 limit = GetMaximumSize();
     const std::string_view condition = GetProperty(PluginProperty::kEnabledModes);
     return picture.Width() <= limit.h && picture.Height() <= limit.v &&
            condition.find(NameInConditions(picture.Format())) != std::string_view::npos;

@@ -21,6 +21,8 @@ public:
     std::string_view GetProperty(uint32_t key) const;
     // Whether the filter is enabled for the picture's mode and size.
     bool Accepts(const Picture& picture) const;
+    // The widest and tallest picture that it takes.
+    Tavenir::Point32 GetMaximumSize() const;
 
 private:
     struct Unloader {

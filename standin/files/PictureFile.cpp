@@ -90,13 +90,21 @@ constexpr Kind kKinds[] = {
     {"MM\0*"sv, CheckTiffClaim, DecodeTiff},
 };
 
-PictureFile Decode(std::string_view bytes)
+void CheckSide(const ClaimedSize& claim, Tavenir::Point32 largest)
+{
+    if (claim.width > static_cast<uint32_t>(largest.h) || claim.height > static_cast<uint32_t>(largest.v))
+        throw BadInput("is too large for the filter, at " + std::to_string(claim.width) + " by " +
+                       std::to_string(claim.height) + " pixels");
+}
+
+PictureFile Decode(std::string_view bytes, Tavenir::Point32 largest)
 {
     const auto* kind =
         std::ranges::find_if(kKinds, [&](const Kind& each) { return bytes.starts_with(each.signature); });
     if (kind == std::end(kKinds))
         throw BadInput("is not a PNG, JPEG or TIFF file");
-    kind->checkClaim(bytes);
+    if (const std::optional<ClaimedSize> claim = kind->checkClaim(bytes))
+        CheckSide(*claim, largest);
     return kind->decode(bytes);
 }
 
@@ -156,10 +164,10 @@ std::string_view FindXmpPacket(std::string_view bytes)
     return {};
 }
 
-PictureFile ReadPictureFile(const std::filesystem::path& file)
+PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 largest)
 {
     try {
-        PictureFile contents = Decode(ReadBytes(file));
+        PictureFile contents = Decode(ReadBytes(file), largest);
         contents.picture.ScaleFromFileRange();
         return contents;
     } catch (const std::bad_alloc&) {

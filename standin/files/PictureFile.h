@@ -27,9 +27,9 @@ struct PictureFile {
     Xmp::Node exifProperties = Xmp::Node();
 };
 
-// The kind of file is told from its contents. One that claims more pixels than it could hold is refused before room
-// is made for them.
-PictureFile ReadPictureFile(const std::filesystem::path& file);
+// The kind of file is told from its contents. One that claims more pixels than it could hold, or more across or down
+// than `largest`, is refused before room is made for them.
+PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 largest = {INT32_MAX, INT32_MAX});
 
 // The kind of file is told from its extension. A PNG keeps the picture's format; a JPEG has 8 bits, and white where
 // the picture is transparent.

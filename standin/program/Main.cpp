@@ -154,10 +154,12 @@ ExitStatus Correct(const CommandLine& line)
         WithFile(*line.output, CheckPictureWritable);
     if (line.record)
         WithFile(*line.record, CheckWritable);
-    PictureFile file = WithFile(*line.input, ReadPictureFile);
+    // The filter's limit is known before the picture is read, so that a picture too large for it takes no memory.
+    const Plugin plugin = LoadPlugin();
+    PictureFile file =
+        WithFile(*line.input, [&](const fs::path& path) { return ReadPictureFile(path, plugin.GetMaximumSize()); });
     options.xmpPacket = ChooseMetadata(line, file);
     options.title = *line.input;
-    const Plugin plugin = LoadPlugin();
     if (!plugin.Accepts(file.picture))
         throw BadInput(*line.input + ": is too large for the filter");
 

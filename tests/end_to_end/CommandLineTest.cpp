@@ -212,6 +212,8 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     // Claims that would each take gigabytes before the decoder found out.
     mFolder.Write("lying.jpg", WithJpegSize(StandIn::EncodeJpeg(Waves(16, 16, {1})), 65500, 65500));
     mFolder.Write("lying.tif", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}));
+    const std::string row = Lzw(std::string(2'000'001, '\0'));
+    mFolder.Write("wide.tif", TiffOf({2'000'001, 1000, 1, TiffCompression::kLzw, 1}, std::vector(1000, row)));
     const auto filesBefore = mFolder.List();
     const std::pair<std::string, const char*> cases[] = {
         {"missing.png", "missing.png: no such file"},
@@ -219,6 +221,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"cut.png", "cut.png: is a damaged PNG"},
         {"lying.jpg", "lying.jpg: is damaged: it claims 65500 by 65500 pixels"},
         {"lying.tif", "lying.tif: is damaged: it claims 65536 by 32768 pixels"},
+        {"wide.tif", "wide.tif: is too large for the filter, at 2000001 by 1000 pixels"},
         {".", ".: is a folder"},
         {"", "no picture"},
         {"in.png in2.png", "in2.png"},

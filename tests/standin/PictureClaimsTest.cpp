@@ -19,19 +19,19 @@ constexpr size_t kSmallPicture = size_t{4} << 20;
 
 class PictureClaims : public testing::Test {
 protected:
-    PictureFile Read(std::string_view bytes) const
+    PictureFile Read(std::string_view bytes, Tavenir::Point32 largest = {INT32_MAX, INT32_MAX}) const
     {
         mFolder.Write("file", bytes);
-        return ReadPictureFile(mFolder.PathOf("file").ToStdWString());
+        return ReadPictureFile(mFolder.PathOf("file").ToStdWString(), largest);
     }
 
     // The complaint, read under a ceiling that only a small picture fits beneath.
-    std::string RefusalOf(std::string_view bytes) const
+    std::string RefusalOf(std::string_view bytes, Tavenir::Point32 largest = {INT32_MAX, INT32_MAX}) const
     {
         const AllocationCeiling ceiling(kSmallPicture);
         std::string complaint = "read";
         try {
-            Read(bytes);
+            Read(bytes, largest);
         } catch (const BadInput& error) {
             complaint = error.what();
         }
@@ -94,6 +94,28 @@ TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForIt)
 {
     EXPECT_EQ(RefusalOf(TiffOf({60000, 60000, 1, TiffCompression::kJpeg}, {std::string(64, '\0')})),
               "is compressed in a way that Windows cannot decode");
+}
+
+TEST_F(PictureClaims, APictureTooWideOrTallForTheFilterIsRefusedBeforeItIsDecoded)
+{
+    constexpr Tavenir::Point32 kLargest = {.v = 2'000'000, .h = 2'000'000};
+    // Each file truly holds its pixels: only their number across or down is too large.
+    const std::string row = Lzw(std::string(2'000'001, '\0'));
+    const struct {
+        std::string bytes;
+        const char* complaint;
+    } cases[] = {
+        {EncodePng({Picture(2'000'001, 4, {1})}), "is too large for the filter, at 2000001 by 4 pixels"},
+        {TiffOf({2'000'001, 40, 1, TiffCompression::kLzw, 1}, std::vector(40, row)),
+         "is too large for the filter, at 2000001 by 40 pixels"},
+        {TiffOf({1, 2'000'001, 1, TiffCompression::kLzw}, {Lzw(std::string(2'000'001, '\0'))}),
+         "is too large for the filter, at 1 by 2000001 pixels"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RefusalOf(c.bytes, kLargest), c.complaint);
+    EXPECT_EQ(Read(TiffOf({2'000'000, 1, 1, TiffCompression::kLzw}, {Lzw(std::string(2'000'000, '\0'))}), kLargest)
+                  .picture.Width(),
+              2'000'000);
 }
 
 // As a camera or an editor writes them, with far fewer bytes than pixels.
