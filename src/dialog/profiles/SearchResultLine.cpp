@@ -2,6 +2,7 @@
 
 #include "controls/labels/StaticText.h"
 #include "dialog/DialogIds.h"
+#include "views/window/Window.h"
 
 using namespace Orvalo;
 
@@ -56,6 +57,8 @@ void PSearchResultLine::Show(const CString& text, Tone tone)
         label->SetText(text);
     SetShown(true, tone == Tone::kWarning);
     mWindow.UpdateVisible();
+    // The service is about to keep the event loop waiting, and the screen would show the old line until it is done.
+    CWindow::ShowDrawingNow();
 }
 
 void PSearchResultLine::SetShown(bool text, bool icon)

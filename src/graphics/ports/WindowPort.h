@@ -12,8 +12,6 @@ public:
     CRect GetBounds() const override;
     CRect GetLocalBounds() const override { return GetBounds().Offset(GetOrigin()); }
     CPoint GetScreenOffset() const override;
-    // Shows what was drawn on the screen, also when the thread will not wait for messages for a while.
-    void FlushDrawing() override;
 
     // The part of the client area that the window's shape leaves, in device coordinates.
     CRegion GetWindowRegion() const;

@@ -154,6 +154,9 @@ public:
     void AddExcludedView(CView& view) { mExcludedViews.push_back(&view); }
     void RemoveExcludedView(CView& view) { std::erase(mExcludedViews, &view); }
     static void UpdateAllWindowsNow();
+    // The system puts what the thread's windows have drawn on the screen when the thread next waits for messages. A
+    // caller that is about to keep it from them for a while, as a request to a server does, has it shown now.
+    static void ShowDrawingNow();
 
     ViewBackground GetBackgroundFill() const override;
     void DrawAll(const CDrawRequest& request) override;

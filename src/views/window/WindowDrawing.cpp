@@ -153,6 +153,15 @@ void CWindow::UpdateAllWindows()
     UpdateAllWindowsNow();
 }
 
+void CWindow::ShowDrawingNow()
+{
+    // A wait that ends at once, and that no message can wake or be dispatched in.
+    constexpr DWORD kNoTime = 0;
+    constexpr DWORD kNoWakingMessages = 0;
+    ::GdiFlush();
+    ::MsgWaitForMultipleObjectsEx(0, nullptr, kNoTime, kNoWakingMessages, 0);
+}
+
 void CWindow::UpdateAllWindowsNow()
 {
     for (HWND handle : ListThreadWindows()) {
