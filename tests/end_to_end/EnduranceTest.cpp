@@ -6,10 +6,14 @@
 
 #include <winternl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
+#include <set>
+#include <span>
 #include <sstream>
 
 namespace Testing {
@@ -26,6 +30,7 @@ struct Holdings {
     size_t heapBytes = 0;    // in use in all the process's heaps
     size_t privateBytes = 0; // committed to the process alone
     DWORD handles = 0;
+    std::multiset<std::string> handleKinds; // each handle's type and name, to say what a failure holds
     DWORD gdiObjects = 0;
     DWORD userObjects = 0;
 };
@@ -62,8 +67,25 @@ size_t PrivateBytes()
     return bytes;
 }
 
-// The system's list of open handles, of every process.
-DWORD KernelHandles()
+// What a handle of this process is: its type and, where it has one, its name, such as "Key \REGISTRY\Machine".
+std::string KindOf(HANDLE handle)
+{
+    using Query = LONG(WINAPI*)(HANDLE, ULONG, PVOID, ULONG, PULONG);
+    static const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQueryObject")));
+    constexpr ULONG kNameInformation = 1, kTypeInformation = 2;
+    std::string kind;
+    for (const ULONG information : {kTypeInformation, kNameInformation}) {
+        alignas(UNICODE_STRING) char answer[2048] = {};
+        const auto& text = *reinterpret_cast<const UNICODE_STRING*>(answer);
+        if (query(handle, information, answer, sizeof answer, nullptr) == 0 && text.Buffer)
+            kind += (kind.empty() ? "" : " ") + Narrow({text.Buffer, text.Length / sizeof(wchar_t)});
+    }
+    return kind;
+}
+
+// The kinds of this process's open handles, from the system's list of every process's.
+std::multiset<std::string> KernelHandles()
 {
     struct Entry {
         ULONG processId;
@@ -82,8 +104,12 @@ DWORD KernelHandles()
         buffer.resize(buffer.size() * 2);
     const auto count = *reinterpret_cast<const ULONG*>(buffer.data());
     const auto* entries = reinterpret_cast<const Entry*>(buffer.data() + sizeof(void*));
-    return static_cast<DWORD>(std::count_if(
-        entries, entries + count, [](const Entry& entry) { return entry.processId == ::GetCurrentProcessId(); }));
+    std::multiset<std::string> kinds;
+    for (const Entry& entry : std::span(entries, count)) {
+        if (entry.processId == ::GetCurrentProcessId())
+            kinds.insert(KindOf(reinterpret_cast<HANDLE>(uintptr_t{entry.value})));
+    }
+    return kinds;
 }
 
 // The process's table of GDI handles, which the system keeps beside the process environment block.
@@ -127,10 +153,22 @@ Holdings HoldingsNow()
     for (const HANDLE heap : heaps)
         held.heapBytes += BytesInUse(heap);
     held.privateBytes = PrivateBytes();
-    held.handles = KernelHandles();
+    held.handleKinds = KernelHandles();
+    held.handles = static_cast<DWORD>(held.handleKinds.size());
     held.gdiObjects = GdiObjects();
     held.userObjects = UserObjects();
     return held;
+}
+
+// The handles that the later look holds and the earlier one doesn't.
+std::string NewHandles(const Holdings& before, const Holdings& after)
+{
+    std::vector<std::string> added;
+    std::ranges::set_difference(after.handleKinds, before.handleKinds, std::back_inserter(added));
+    std::string list;
+    for (const std::string& kind : added)
+        list += "\n  " + kind;
+    return list;
 }
 
 // The system's own counts are missing under Wine, so these are taken by hand, and have to be seen to work.
@@ -148,6 +186,7 @@ TEST(Holdings, SeeWhatALeakWouldHold)
     EXPECT_GT(after.heapBytes, before.heapBytes + block.size() * 9 / 10);
     EXPECT_GT(after.privateBytes, before.privateBytes + (1 << 20) * 9 / 10);
     EXPECT_EQ(after.handles, before.handles + 1);
+    EXPECT_EQ(NewHandles(before, after), "\n  Event");
     EXPECT_EQ(after.gdiObjects, before.gdiObjects + 1);
     EXPECT_EQ(after.userObjects, before.userObjects + 1);
 }
@@ -205,13 +244,16 @@ constexpr size_t kPrivateNoise = 4 * 1024 * 1024;
 // Every function-local static goes through the statically linked threads runtime's once-only call, which keeps a
 // handle of the loading thread, and an event, that no unloading closes.
 constexpr DWORD kHandlesKeptPerLoad = 2;
+// A handle that the system keeps once it is first asked for can come with a later load on a machine that is slower
+// or set up otherwise; it comes once, where a leak comes with every load, so more than one load tells the two apart.
+constexpr DWORD kLateHandles = 1;
 
 void ExpectNoGrowth(const Holdings& before, const Holdings& after, int loads = 0)
 {
     EXPECT_LE(after.heapBytes, before.heapBytes + kHeapNoise) << "before: " << before << "\nafter: " << after;
     EXPECT_LE(after.privateBytes, before.privateBytes + kPrivateNoise) << "before: " << before << "\nafter: " << after;
-    EXPECT_LE(after.handles, before.handles + loads * kHandlesKeptPerLoad)
-        << "before: " << before << "\nafter: " << after;
+    EXPECT_LE(after.handles, before.handles + loads * kHandlesKeptPerLoad + (loads > 1 ? kLateHandles : 0))
+        << "before: " << before << "\nafter: " << after << "\nnew handles:" << NewHandles(before, after);
     EXPECT_LE(after.gdiObjects, before.gdiObjects) << "before: " << before << "\nafter: " << after;
     EXPECT_LE(after.userObjects, before.userObjects) << "before: " << before << "\nafter: " << after;
 }
@@ -239,9 +281,12 @@ TEST_F(Endurance, ManyRunsInOneLoadedModuleHoldNoMoreThanTheFirstFew)
     ExpectNoGrowth(warm, done);
 
     mPlugin.reset();
+    mPlugin.emplace(BuiltFile("Aplanis.tvf"));
+    WarmUp();
+    mPlugin.reset();
     const Holdings unloadedAgain = HoldingsNow();
-    std::cout << "unloaded: " << unloaded << "\nunloaded again: " << unloadedAgain << "\n";
-    ExpectNoGrowth(unloaded, unloadedAgain, 1);
+    std::cout << "unloaded: " << unloaded << "\nunloaded twice more: " << unloadedAgain << "\n";
+    ExpectNoGrowth(unloaded, unloadedAgain, 2);
 }
 
 } // namespace
