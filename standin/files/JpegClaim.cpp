@@ -173,8 +173,7 @@ uint64_t FewestBlocks(const Headers& headers, uint32_t side)
         mostDown = std::max(mostDown, component.down);
     }
     const auto blocks = [side](uint64_t samples, uint32_t factor, uint32_t most) {
-        const uint64_t within = uint64_t{most} * side;
-        return (samples * factor + within - 1) / within;
+        return DivideRoundingUp(samples * factor, uint64_t{most} * side);
     };
     uint64_t fewest = UINT64_MAX;
     for (const Component& component : headers.components)
@@ -187,7 +186,7 @@ uint64_t LeastBits(const Headers& headers, const Spending& spending)
 {
     const uint32_t side = BlockSide(headers);
     const uint64_t bits = spending.bits - (side == 1 ? spending.endOfBlockBits : 0);
-    return bits * ((FewestBlocks(headers, side) + spending.blocks - 1) / spending.blocks);
+    return bits * DivideRoundingUp(FewestBlocks(headers, side), spending.blocks);
 }
 
 } // namespace

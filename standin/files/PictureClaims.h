@@ -21,6 +21,11 @@ std::optional<ClaimedSize> CheckPngClaim(std::string_view bytes);
 std::optional<ClaimedSize> CheckJpegClaim(std::string_view bytes);
 std::optional<ClaimedSize> CheckTiffClaim(std::string_view bytes);
 
+constexpr uint64_t DivideRoundingUp(uint64_t dividend, uint64_t divisor)
+{
+    return (dividend + divisor - 1) / divisor;
+}
+
 // The refusal of a claim that `fileBytes` cannot hold.
 [[noreturn]] void RefuseClaim(const ClaimedSize& claim, uint64_t fileBytes);
 

@@ -14,11 +14,6 @@ struct Piece {
     uint32_t bitsPerSample;
 };
 
-constexpr uint64_t DivideRoundingUp(uint64_t dividend, uint64_t divisor)
-{
-    return (dividend + divisor - 1) / divisor;
-}
-
 // The fewest bytes of the file that a piece can come from, for each compression that the decoder takes.
 struct Compression {
     uint16_t scheme;
