@@ -79,9 +79,9 @@ TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeFo
         {"TIFF of strips beyond its end", CutAfter(cutLzw, cutLzw.size() / 2), 6000, 4000},
         {"PackBits TIFF", TiffOf({20000, 20000, 1, kPackBits}, {PackBits(std::string(20000, '\0'))}), 20000, 20000},
         {"LZW TIFF", TiffOf({20000, 20000, 3, kLzw}, {Lzw(std::string(60000, '\0'))}), 20000, 20000},
-        {"Deflate TIFF", TiffOf({30000, 30000, 1, kAdobeDeflate}, {Deflated(std::string(1 << 20, '\0'))}), 30000,
-         30000},
-        {"PixarLog TIFF", TiffOf({30000, 30000, 1, kPixarLog}, {Deflated(std::string(1 << 20, '\0'))}), 30000, 30000},
+        {"Deflate TIFF", TiffOf({30000, 30000, 1, kDeflate}, {Deflated(std::string(1 << 20, '\0'))}), 30000, 30000},
+        {"TIFF of deflated logarithmic samples",
+         TiffOf({30000, 30000, 1, kLogDeflate}, {Deflated(std::string(1 << 20, '\0'))}), 30000, 30000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,7 +133,7 @@ TEST_F(PictureClaims, TruePicturesOfOneColourAreReadWhateverTheirCompression)
         size_t leastRatio;
     } cases[] = {
         {"LZW colour TIFF", FlatTiff({8000, 6400, 3, kLzw, 64}, {40, 150, 220}), 8000, 6400, {40, 150, 220}, 100},
-        {"Deflate grey TIFF", FlatTiff({8000, 6400, 1, kAdobeDeflate, 640}, {77}), 8000, 6400, {77}, 100},
+        {"Deflate grey TIFF", FlatTiff({8000, 6400, 1, kDeflate, 640}, {77}), 8000, 6400, {77}, 100},
         // The most that PackBits can compress.
         {"PackBits grey TIFF", FlatTiff({3000, 2000, 1, kPackBits, 100}, {200}), 3000, 2000, {200}, 60},
         {"progressive colour JPEG", FlatJpeg(8000, 6400, {100, 160, 90}, JpegProcess::kProgressive), 8000, 6400,

@@ -281,7 +281,7 @@ std::string FlatTiff(const TiffLayout& layout, const std::vector<uint8_t>& sampl
             return PackBits(raw);
         case TiffCompression::kLzw:
             return Lzw(raw);
-        case TiffCompression::kAdobeDeflate:
+        case TiffCompression::kDeflate:
             return Deflated(raw);
         default:
             return raw;

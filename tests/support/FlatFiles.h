@@ -21,9 +21,9 @@ enum class TiffCompression : uint16_t {
     kNone = 1,
     kLzw = 5,
     kJpeg = 7,
-    kAdobeDeflate = 8,
+    kDeflate = 8,
     kPackBits = 32773,
-    kPixarLog = 32909,
+    kLogDeflate = 32909, // samples of 11 bits in a logarithmic scale, deflated
 };
 
 struct TiffLayout {
