@@ -28,28 +28,27 @@ constexpr uint8_t kArithmeticProgressive = 0xCA;
 constexpr uint32_t kLargestSampling = 4;
 constexpr uint32_t kBaselineBlockSide = 8;
 
-// The least that a frame's coding spends on a run of blocks of one component, and the longest run that costs that
-// little. A scan may hold one component alone, and a picture may end after one scan, so a picture costs at least what
-// its component with the fewest blocks costs.
+// The least that a frame's coding spends on each block of every component that the frame names: a sequential frame
+// codes each component in one scan, and a progressive one sends each component's DC coefficients before any of its AC
+// bands. A file that holds less was cut short, or never whole, and the decoder would make the rest up.
 struct Spending {
     uint8_t frame;
     uint32_t bits;
-    uint32_t blocks;
     uint32_t endOfBlockBits; // of those bits; a block of one sample has no AC coefficients to end
 };
 
 constexpr Spending kLeastSpending[] = {
     // Huffman, sequential: a block is at least a code for its DC difference and one that ends it, and no Huffman code
     // is shorter than a bit.
-    {kBaseline, 2, 1, 1},
-    {kExtended, 2, 1, 1},
-    // Huffman, progressive: a scan may hold nothing but runs of blocks without AC coefficients, and the longest run,
-    // 32767 blocks, is a code of a bit and 14 bits of its length.
-    {kProgressive, 15, 32767, 0},
+    {kBaseline, 2, 1},
+    {kExtended, 2, 1},
+    // Huffman, progressive: a component's first DC scan holds a code for each of its blocks. Its AC bands may be
+    // nothing but long runs of empty blocks.
+    {kProgressive, 1, 0},
     // Arithmetic: where the data ends the decoder goes on with zeros, from which it decodes the likelier decision
     // every time, so a file of headers alone decodes as a picture of any size. No claim is too large for it.
-    {kArithmetic, 0, 1, 0},
-    {kArithmeticProgressive, 0, 1, 0},
+    {kArithmetic, 0, 0},
+    {kArithmeticProgressive, 0, 0},
 };
 // The decoder refuses the other frames, lossless and hierarchical ones and those of more than 8 bits, as it reads the
 // headers, before it makes room for any pixel.
@@ -165,7 +164,9 @@ uint32_t BlockSide(const Headers& headers)
     return side;
 }
 
-uint64_t FewestBlocks(const Headers& headers, uint32_t side)
+// As the decoder counts each component's blocks: its own samples rounded up to whole blocks. A scan of several
+// components codes whole MCUs, which may hold more, but a scan of one codes just these.
+uint64_t AllBlocks(const Headers& headers, uint32_t side)
 {
     uint32_t mostAcross = 1, mostDown = 1;
     for (const Component& component : headers.components) {
@@ -175,18 +176,17 @@ uint64_t FewestBlocks(const Headers& headers, uint32_t side)
     const auto blocks = [side](uint64_t samples, uint32_t factor, uint32_t most) {
         return DivideRoundingUp(samples * factor, uint64_t{most} * side);
     };
-    uint64_t fewest = UINT64_MAX;
+    uint64_t all = 0;
     for (const Component& component : headers.components)
-        fewest = std::min(fewest, blocks(headers.size.width, component.across, mostAcross) *
-                                      blocks(headers.size.height, component.down, mostDown));
-    return fewest;
+        all += blocks(headers.size.width, component.across, mostAcross) *
+               blocks(headers.size.height, component.down, mostDown);
+    return all;
 }
 
 uint64_t LeastBits(const Headers& headers, const Spending& spending)
 {
     const uint32_t side = BlockSide(headers);
-    const uint64_t bits = spending.bits - (side == 1 ? spending.endOfBlockBits : 0);
-    return bits * DivideRoundingUp(FewestBlocks(headers, side), spending.blocks);
+    return (spending.bits - (side == 1 ? spending.endOfBlockBits : 0)) * AllBlocks(headers, side);
 }
 
 } // namespace

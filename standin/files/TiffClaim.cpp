@@ -32,6 +32,9 @@ uint64_t LeastDeflated(uint64_t bytes)
     return DivideRoundingUp(bytes, kBestDeflateRatio);
 }
 
+// Deflate by the number that TIFF gives it. The library's COMPRESSION_DEFLATE is its older code.
+constexpr uint16_t kDeflate = 8;
+
 constexpr Compression kCompressions[] = {
     // The decoder fails when a byte is missing.
     {COMPRESSION_NONE, [](const Piece& piece) { return piece.bytes; }},
@@ -40,7 +43,7 @@ constexpr Compression kCompressions[] = {
      [](const Piece& piece) {
          return DivideRoundingUp(kLeastLzwCodeBits * DivideRoundingUp(piece.bytes, kLongestLzwString), 8);
      }},
-    {COMPRESSION_ADOBE_DEFLATE, [](const Piece& piece) { return LeastDeflated(piece.bytes); }},
+    {kDeflate, [](const Piece& piece) { return LeastDeflated(piece.bytes); }},
     {COMPRESSION_DEFLATE, [](const Piece& piece) { return LeastDeflated(piece.bytes); }},
     // Deflate's data holds two bytes a sample, whatever the samples that the decoder makes of them.
     {COMPRESSION_PIXARLOG,

@@ -58,10 +58,18 @@ TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeFo
     using enum TiffCompression;
     const std::string grey = EncodeJpeg(Waves(16, 16, {1}));
     const std::string colour = EncodeJpeg(Waves(64, 48));
-    const std::string progressive = FlatJpeg(16, 16, {90}, JpegProcess::kProgressive);
-    const std::string progressiveColour = FlatJpeg(64, 64, {100, 160, 90}, JpegProcess::kProgressive);
+    const std::string progressive = FlatJpeg({16, 16, JpegProcess::kProgressive}, {90});
+    const std::string progressiveColour = FlatJpeg({64, 64, JpegProcess::kProgressive}, {100, 160, 90});
     // The decoder would make up what the file lacks, and report success.
-    const std::string cutJpeg = CutAfter(FlatJpeg(4000, 3000, {90}, JpegProcess::kBaseline), 3000, "\xFF\xD9");
+    const std::string cutJpeg = CutAfter(FlatJpeg({4000, 3000}, {90}), 3000, "\xFF\xD9");
+    const std::string colourJpeg = FlatJpeg({8000, 6000}, {100, 160, 90});
+    const std::string cutColourJpeg = CutAfter(colourJpeg, colourJpeg.size() / 2, "\xFF\xD9");
+    // Files that end after one component's scan: its DC and AC coefficients, or its AC band alone, before its DC scan.
+    const auto oneComponent = [](uint16_t side, JpegProcess process) {
+        constexpr size_t kCb = 1, kCbAcBand = 4;
+        return FlatJpegScan({side, side, process, 2, 2, false}, {128, 128, 128},
+                            process == JpegProcess::kBaseline ? kCb : kCbAcBand);
+    };
     const std::string cutLzw = FlatTiff({6000, 4000, 3, kLzw, 16}, {40, 150, 220});
     const struct {
         const char* name;
@@ -74,14 +82,20 @@ TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeFo
         {"progressive grey JPEG", WithJpegSize(progressive, 65500, 65500), 65500, 65500},
         {"progressive colour JPEG", WithJpegSize(progressiveColour, 60000, 60000), 60000, 60000},
         {"JPEG cut short", cutJpeg, 4000, 3000},
+        {"colour JPEG cut short", cutColourJpeg, 8000, 6000},
+        {"progressive JPEG of one component's AC band", oneComponent(65500, JpegProcess::kProgressive), 65500, 65500},
+        {"baseline JPEG of one component of three", oneComponent(30000, JpegProcess::kBaseline), 30000, 30000},
+        {"small progressive JPEG of one component's AC band", oneComponent(2000, JpegProcess::kProgressive), 2000,
+         2000},
+        {"small baseline JPEG of one component of three", oneComponent(2000, JpegProcess::kBaseline), 2000, 2000},
         {"grey TIFF", TiffOf({65536, 32768}, {std::string(16, '\0')}), 65536, 32768},
         {"colour TIFF", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}), 65536, 32768},
         {"TIFF of strips beyond its end", CutAfter(cutLzw, cutLzw.size() / 2), 6000, 4000},
         {"PackBits TIFF", TiffOf({20000, 20000, 1, kPackBits}, {PackBits(std::string(20000, '\0'))}), 20000, 20000},
         {"LZW TIFF", TiffOf({20000, 20000, 3, kLzw}, {Lzw(std::string(60000, '\0'))}), 20000, 20000},
-        {"Deflate TIFF", TiffOf({30000, 30000, 1, kAdobeDeflate}, {Deflated(std::string(1 << 20, '\0'))}), 30000,
-         30000},
-        {"PixarLog TIFF", TiffOf({30000, 30000, 1, kPixarLog}, {Deflated(std::string(1 << 20, '\0'))}), 30000, 30000},
+        {"Deflate TIFF", TiffOf({30000, 30000, 1, kDeflate}, {Deflated(std::string(1 << 20, '\0'))}), 30000, 30000},
+        {"TIFF of deflated logarithmic samples",
+         TiffOf({30000, 30000, 1, kLogDeflate}, {Deflated(std::string(1 << 20, '\0'))}), 30000, 30000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +139,16 @@ TEST_F(PictureClaims, TruePicturesOfOneColourAreReadWhateverTheirCompression)
     // The decoder's colours from Y 100, Cb 160 and Cr 90.
     const std::vector<double> fromYCbCr = {
         100 + 1.402 * (90 - 128), 100 - 0.344136 * (160 - 128) - 0.714136 * (90 - 128), 100 + 1.772 * (160 - 128)};
+    // These spend a bit on each DC coefficient and on each end of a block, and no more than runs of empty blocks on
+    // the AC bands, so that beyond the least that their coding allows they hold only the later scans' headers. At
+    // 3000 by 2008 the luma has an odd number of blocks across and down, short of whole MCUs, which a scan of the luma
+    // alone does not pad to.
+    const auto leastJpeg = [](JpegLayout layout, size_t components = 3) {
+        layout.width = 3000;
+        layout.height = 2008;
+        return FlatJpeg(layout, std::vector<uint8_t>(components, 128));
+    };
+    const std::vector<double> midGrey = {128, 128, 128};
     const struct {
         const char* name;
         std::string bytes;
@@ -133,12 +157,24 @@ TEST_F(PictureClaims, TruePicturesOfOneColourAreReadWhateverTheirCompression)
         size_t leastRatio;
     } cases[] = {
         {"LZW colour TIFF", FlatTiff({8000, 6400, 3, kLzw, 64}, {40, 150, 220}), 8000, 6400, {40, 150, 220}, 100},
-        {"Deflate grey TIFF", FlatTiff({8000, 6400, 1, kAdobeDeflate, 640}, {77}), 8000, 6400, {77}, 100},
+        {"Deflate grey TIFF", FlatTiff({8000, 6400, 1, kDeflate, 640}, {77}), 8000, 6400, {77}, 100},
         // The most that PackBits can compress.
         {"PackBits grey TIFF", FlatTiff({3000, 2000, 1, kPackBits, 100}, {200}), 3000, 2000, {200}, 60},
-        {"progressive colour JPEG", FlatJpeg(8000, 6400, {100, 160, 90}, JpegProcess::kProgressive), 8000, 6400,
+        {"progressive colour JPEG", FlatJpeg({8000, 6400, JpegProcess::kProgressive}, {100, 160, 90}), 8000, 6400,
          fromYCbCr, 100},
-        {"baseline grey JPEG", FlatJpeg(8000, 6400, {77}, JpegProcess::kBaseline), 8000, 6400, {77}, 100},
+        {"baseline grey JPEG", FlatJpeg({8000, 6400}, {77}), 8000, 6400, {77}, 100},
+        {"least baseline 4:4:4 JPEG", leastJpeg({}), 3000, 2008, midGrey, 100},
+        {"least baseline 4:2:0 JPEG", leastJpeg({.lumaAcross = 2, .lumaDown = 2}), 3000, 2008, midGrey, 100},
+        {"least baseline 4:2:0 JPEG, a scan a component",
+         leastJpeg({.lumaAcross = 2, .lumaDown = 2, .interleaved = false}), 3000, 2008, midGrey, 100},
+        {"least baseline 4:2:2 JPEG, a scan a component", leastJpeg({.lumaAcross = 2, .interleaved = false}), 3000,
+         2008, midGrey, 100},
+        {"least progressive 4:2:0 JPEG",
+         leastJpeg({.process = JpegProcess::kProgressive, .lumaAcross = 2, .lumaDown = 2}), 3000, 2008, midGrey, 100},
+        {"least progressive 4:2:0 JPEG, a DC scan a component",
+         leastJpeg({.process = JpegProcess::kProgressive, .lumaAcross = 2, .lumaDown = 2, .interleaved = false}), 3000,
+         2008, midGrey, 100},
+        {"least progressive grey JPEG", leastJpeg({.process = JpegProcess::kProgressive}, 1), 3000, 2008, {128}, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <numeric>
 #include <unordered_map>
 #include <zlib.h>
 
@@ -59,6 +60,7 @@ constexpr uint8_t kProgressiveFrame = 0xC2;
 constexpr int kBlockSide = 8;
 constexpr int kCoefficients = 64;
 constexpr uint32_t kLongestEndOfBlockRun = 32767;
+constexpr auto kEndOfImage = "\xFF\xD9";
 
 std::string Segment(uint8_t marker, const std::string& payload)
 {
@@ -115,32 +117,97 @@ void PutDcDifference(BitWriter& bits, int difference)
     bits.Put(difference >= 0 ? difference : difference + (1 << category) - 1, category);
 }
 
-std::string ScanHeader(const std::vector<int>& components, int first, int last)
+// The components that a scan holds, and the band of coefficients that it codes of them.
+struct Scan {
+    std::vector<int> components;
+    int first;
+    int last;
+};
+
+std::vector<Scan> ScansOf(const JpegLayout& layout, int components)
 {
-    std::string header(1, static_cast<char>(components.size()));
-    for (const int component : components)
+    const bool progressive = layout.process == JpegProcess::kProgressive;
+    const int lastOfFirst = progressive ? 0 : kCoefficients - 1;
+    std::vector<Scan> scans;
+    if (layout.interleaved) {
+        std::vector<int> all(components);
+        std::iota(all.begin(), all.end(), 0);
+        scans.push_back({all, 0, lastOfFirst});
+    } else {
+        for (int component = 0; component < components; ++component)
+            scans.push_back({{component}, 0, lastOfFirst});
+    }
+    if (progressive) {
+        for (int component = 0; component < components; ++component)
+            scans.push_back({{component}, 1, kCoefficients - 1});
+    }
+    return scans;
+}
+
+struct Sampling {
+    uint64_t across;
+    uint64_t down;
+};
+
+Sampling SamplingOf(const JpegLayout& layout, int component)
+{
+    return component == 0 ? Sampling{layout.lumaAcross, layout.lumaDown} : Sampling{1, 1};
+}
+
+// A scan of one component codes its own samples in whole blocks. One of more codes whole MCUs, each of as many blocks
+// of a component as its sampling factors say, so that every component's part of an MCU covers the same pixels.
+struct ScanUnits {
+    uint64_t count;
+    std::vector<uint64_t> blocks; // of each of the scan's components in a unit
+};
+
+ScanUnits UnitsOf(const JpegLayout& layout, const Scan& scan)
+{
+    const Sampling most = SamplingOf(layout, 0);
+    const auto whole = [](uint64_t samples, uint64_t side) { return (samples + side - 1) / side; };
+    const auto units = [&](uint64_t across, uint64_t down) {
+        return whole(layout.width * across, most.across * kBlockSide) *
+               whole(layout.height * down, most.down * kBlockSide);
+    };
+    if (scan.components.size() == 1) {
+        const Sampling own = SamplingOf(layout, scan.components[0]);
+        return {units(own.across, own.down), {1}};
+    }
+    ScanUnits all = {units(1, 1), {}};
+    for (const int component : scan.components) {
+        const Sampling own = SamplingOf(layout, component);
+        all.blocks.push_back(own.across * own.down);
+    }
+    return all;
+}
+
+std::string ScanHeader(const Scan& scan)
+{
+    std::string header(1, static_cast<char>(scan.components.size()));
+    for (const int component : scan.components)
         header += {static_cast<char>(component + 1), '\0'};
-    return Segment(kStartOfScan, header + static_cast<char>(first) + static_cast<char>(last) + '\0');
+    return Segment(kStartOfScan, header + static_cast<char>(scan.first) + static_cast<char>(scan.last) + '\0');
 }
 
 // A block of one sample throughout has just a DC coefficient, 8 times the sample less 128.
-std::string DcScan(const std::vector<uint8_t>& samples, uint64_t blocks, bool endsBlocks)
+std::string DcScan(const Scan& scan, const ScanUnits& units, const std::vector<uint8_t>& samples)
 {
-    std::vector<int> all(samples.size());
-    for (size_t component = 0; component < samples.size(); ++component)
-        all[component] = static_cast<int>(component);
+    const bool endsBlocks = scan.last != 0;
     BitWriter bits(true);
-    for (uint64_t block = 0; block < blocks; ++block) {
-        for (const uint8_t sample : samples) {
-            PutDcDifference(bits, block == 0 ? kBlockSide * (sample - 128) : 0);
-            if (endsBlocks)
-                bits.Put(0, 1);
+    for (uint64_t unit = 0; unit < units.count; ++unit) {
+        for (size_t i = 0; i < scan.components.size(); ++i) {
+            for (uint64_t block = 0; block < units.blocks[i]; ++block) {
+                const bool first = unit == 0 && block == 0;
+                PutDcDifference(bits, first ? kBlockSide * (samples[scan.components[i]] - 128) : 0);
+                if (endsBlocks)
+                    bits.Put(0, 1);
+            }
         }
     }
-    return ScanHeader(all, 0, endsBlocks ? kCoefficients - 1 : 0) + bits.Finish(true);
+    return ScanHeader(scan) + bits.Finish(true);
 }
 
-std::string EmptyAcScan(int component, uint64_t blocks)
+std::string EmptyAcScan(const Scan& scan, uint64_t blocks)
 {
     BitWriter bits(true);
     for (uint64_t left = blocks; left > 0;) {
@@ -150,7 +217,31 @@ std::string EmptyAcScan(int component, uint64_t blocks)
         bits.Put(run - (1u << r), r);
         left -= run;
     }
-    return ScanHeader({component}, 1, kCoefficients - 1) + bits.Finish(true);
+    return ScanHeader(scan) + bits.Finish(true);
+}
+
+std::string ScanOf(const JpegLayout& layout, const Scan& scan, const std::vector<uint8_t>& samples)
+{
+    const ScanUnits units = UnitsOf(layout, scan);
+    return scan.first == 0 ? DcScan(scan, units, samples) : EmptyAcScan(scan, units.count);
+}
+
+std::string JpegHeaders(const JpegLayout& layout, const std::vector<uint8_t>& samples)
+{
+    std::string frame = {8,
+                         static_cast<char>(layout.height >> 8),
+                         static_cast<char>(layout.height & 0xFF),
+                         static_cast<char>(layout.width >> 8),
+                         static_cast<char>(layout.width & 0xFF),
+                         static_cast<char>(samples.size())};
+    for (int component = 0; component < static_cast<int>(samples.size()); ++component) {
+        const Sampling own = SamplingOf(layout, component);
+        frame += {static_cast<char>(component + 1), static_cast<char>(own.across << 4 | own.down), '\0'};
+    }
+    const bool progressive = layout.process == JpegProcess::kProgressive;
+    return "\xFF\xD8" + Segment(kQuantization, std::string(1, '\0') + std::string(kCoefficients, 1)) +
+           Segment(progressive ? kProgressiveFrame : kBaselineFrame, frame) + Segment(kHuffmanTables, DcTable()) +
+           Segment(kHuffmanTables, AcTable(layout.process));
 }
 
 // TIFF
@@ -199,28 +290,18 @@ std::string TiffDirectory(const std::vector<Entry>& entries)
 
 } // namespace
 
-std::string FlatJpeg(uint16_t width, uint16_t height, const std::vector<uint8_t>& samples, JpegProcess process)
+std::string FlatJpeg(const JpegLayout& layout, const std::vector<uint8_t>& samples)
 {
-    const bool progressive = process == JpegProcess::kProgressive;
-    std::string frame = {8,
-                         static_cast<char>(height >> 8),
-                         static_cast<char>(height & 0xFF),
-                         static_cast<char>(width >> 8),
-                         static_cast<char>(width & 0xFF),
-                         static_cast<char>(samples.size())};
-    for (size_t component = 0; component < samples.size(); ++component)
-        frame += {static_cast<char>(component + 1), '\x11', '\0'};
-    std::string file = "\xFF\xD8" + Segment(kQuantization, std::string(1, '\0') + std::string(kCoefficients, 1)) +
-                       Segment(progressive ? kProgressiveFrame : kBaselineFrame, frame) +
-                       Segment(kHuffmanTables, DcTable()) + Segment(kHuffmanTables, AcTable(process));
-    const uint64_t blocks =
-        uint64_t{(width + kBlockSide - 1u) / kBlockSide} * ((height + kBlockSide - 1u) / kBlockSide);
-    file += DcScan(samples, blocks, !progressive);
-    if (progressive) {
-        for (size_t component = 0; component < samples.size(); ++component)
-            file += EmptyAcScan(static_cast<int>(component), blocks);
-    }
-    return file + "\xFF\xD9";
+    std::string file = JpegHeaders(layout, samples);
+    for (const Scan& scan : ScansOf(layout, static_cast<int>(samples.size())))
+        file += ScanOf(layout, scan, samples);
+    return file + kEndOfImage;
+}
+
+std::string FlatJpegScan(const JpegLayout& layout, const std::vector<uint8_t>& samples, size_t scan)
+{
+    const Scan kept = ScansOf(layout, static_cast<int>(samples.size())).at(scan);
+    return JpegHeaders(layout, samples) + ScanOf(layout, kept, samples) + kEndOfImage;
 }
 
 std::string WithJpegSize(std::string jpeg, uint16_t width, uint16_t height)
@@ -281,7 +362,7 @@ std::string FlatTiff(const TiffLayout& layout, const std::vector<uint8_t>& sampl
             return PackBits(raw);
         case TiffCompression::kLzw:
             return Lzw(raw);
-        case TiffCompression::kAdobeDeflate:
+        case TiffCompression::kDeflate:
             return Deflated(raw);
         default:
             return raw;

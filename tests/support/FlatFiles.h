@@ -10,9 +10,24 @@ namespace Testing {
 
 enum class JpegProcess { kBaseline, kProgressive };
 
-// The samples are one a component: a grey level, or Y, Cb and Cr. Every block is coded, and the progressive process
-// sends the DC coefficients of all components first, and then each component's AC coefficients as runs of empty blocks.
-std::string FlatJpeg(uint16_t width, uint16_t height, const std::vector<uint8_t>& samples, JpegProcess process);
+struct JpegLayout {
+    uint16_t width = 1;
+    uint16_t height = 1;
+    JpegProcess process = JpegProcess::kBaseline;
+    uint8_t lumaAcross = 1; // the first component's sampling factors; the others' are 1
+    uint8_t lumaDown = 1;
+    bool interleaved = true; // the components in one scan, or each in its own; an AC band always has one
+};
+
+// The samples are one a component: a grey level, or Y, Cb and Cr. Every block is coded, in codes of a bit wherever its
+// DC coefficient equals the one before, so that a sample of 128 throughout costs the least that the coding can spend.
+// The progressive process sends the DC coefficients first, in one scan or one a component, and then each component's
+// AC coefficients as runs of empty blocks.
+std::string FlatJpeg(const JpegLayout& layout, const std::vector<uint8_t>& samples);
+
+// The same JPEG's headers with the one scan of them that is given, counted from 0, and the end: a file that lost the
+// others.
+std::string FlatJpegScan(const JpegLayout& layout, const std::vector<uint8_t>& samples, size_t scan);
 
 // The same JPEG, with another size in its frame header.
 std::string WithJpegSize(std::string jpeg, uint16_t width, uint16_t height);
@@ -21,9 +36,9 @@ enum class TiffCompression : uint16_t {
     kNone = 1,
     kLzw = 5,
     kJpeg = 7,
-    kAdobeDeflate = 8,
+    kDeflate = 8,
     kPackBits = 32773,
-    kPixarLog = 32909,
+    kLogDeflate = 32909, // samples of 11 bits in a logarithmic scale, deflated
 };
 
 struct TiffLayout {
