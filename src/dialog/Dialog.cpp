@@ -29,7 +29,6 @@ constexpr WindowFeatures kFeatures =
 constexpr CPoint kDefaultPosition{-50, -33};
 constexpr double kKeyPollInterval = 1.0 / 30;
 constexpr double kRenderProgressDelay = 1.0; // seconds before the progress dialog shows
-constexpr uint32_t kWhiteCompositeKey = 'L';
 
 constexpr char kTitleKey[] = "$$$/Aplanis/Dialog/Title=Aplanis (^0%)";
 constexpr char kCancelTitle[] = "$$$/Aplanis/Dialog/CancelButton=Cancel";

@@ -126,6 +126,9 @@ protected:
     bool DoMenu(const Orvalo::CMenuMessage& message) override;
 
 private:
+    // Held, it shows the preview over white. The letter is also its virtual key.
+    static constexpr char kWhiteCompositeKey = 'L';
+
     // Opening
     void AttachFlyoutMenus();
     void SetDoubleClickResets();

@@ -169,6 +169,9 @@ bool PDialog::DoKey(const CKeyboardMessage& message)
             SetShowGrid(true);
         return true;
     }
+    // Typed, L would also be the lens popup's mnemonic, which would take the keyboard and with it Enter's OK.
+    if (IsTypedPlainly(message, kWhiteCompositeKey))
+        return true;
     if (IsTypedPlainly(message, U'P')) {
         SetPreviewSwitch(!mHost.GetDialogFlags().Has(DialogFlag::kPreview));
         return true;

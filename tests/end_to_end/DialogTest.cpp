@@ -399,9 +399,6 @@ TEST_F(Dialog, HoldingLShowsTransparencyOverWhite)
         const CPoint transparent = ImageOriginOf(user, window) + CPoint{60, 80} - ClientBoundsOf(window).TopLeft();
         const auto isWhite = [&] { return Screenshot::OfClient(window).At(transparent) == 0xFFFFFF; };
         EXPECT_FALSE(user.OnUi(isWhite));
-        // L is also the mnemonic of the lens popup, which takes the keyboard; and Wine forgets a held key when the
-        // focus moves. Pressed again there, it stays down.
-        user.KeyDown('L');
         user.KeyDown('L');
         user.WaitUntil(isWhite, "white where the picture is transparent");
         user.KeyUp('L');
@@ -410,6 +407,21 @@ TEST_F(Dialog, HoldingLShowsTransparencyOverWhite)
         user.Press(VK_ESCAPE);
         user.WaitUntilGone(window);
     });
+}
+
+TEST_F(Dialog, EnterIsOkAtOnceAfterLIsHeld)
+{
+    const Outcome asked = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        user.Click(ImageOriginOf(user, window) + CPoint{20, 20});
+        // Going down, and then twice again as the keyboard repeats it.
+        for (int down = 0; down < 3; ++down)
+            user.KeyDown('L');
+        user.KeyUp('L');
+        user.Press(VK_RETURN);
+        user.WaitUntilGone(window);
+    });
+    EXPECT_EQ(asked.result, Tavenir::kNoError);
 }
 
 TEST_F(Dialog, AGreyPictureHasNoFringesToFix)

@@ -4,6 +4,7 @@
 #include "runtime/errors/SystemError.h"
 #include "runtime/process/Process.h"
 #include "views/desktop/Desktop.h"
+#include "views/desktop/MessageBoxFit.h"
 
 namespace Orvalo {
 namespace {
@@ -72,6 +73,7 @@ int ShowMessageBox(const MessageBoxAlert& alert)
         desktop.EndModal();
         throw;
     }
+    const CMessageBoxFit fit;
     const int button = ::MessageBoxW(OwnerFor(alert), message.c_str(), title.c_str(), FlagsFor(alert));
     desktop.EndModal();
     CSystemError::ThrowIfFailed(button != 0);
