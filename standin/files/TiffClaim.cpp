@@ -48,14 +48,6 @@ constexpr Compression kCompressions[] = {
 };
 // The decoder takes no other compression, but finds that out only after room has been made for the pixels.
 
-template <typename Value>
-Value FieldOf(TIFF* tiff, uint32_t tag)
-{
-    Value value = 0;
-    TIFFGetFieldDefaulted(tiff, tag, &value);
-    return value;
-}
-
 // What the decoder gets of the piece: no more than its byte count, and only what lies within the file.
 uint64_t StoredBytes(TIFF* tiff, uint32_t piece, uint64_t fileBytes)
 {
@@ -78,10 +70,8 @@ uint64_t DecodedBytes(TIFF* tiff, uint32_t piece, uint32_t height)
 
 std::optional<ClaimedSize> CheckTiffClaim(std::string_view bytes)
 {
-    // The longest requests are the lists of strips or tiles, which take at least two bytes of the file an entry.
-    constexpr uint64_t kLeastLargestRequest = 8 << 20;
     TiffSource source{bytes};
-    const TiffOwner owner = OpenTiff(source, std::max<uint64_t>(kLeastLargestRequest, 8 * bytes.size()));
+    const TiffOwner owner = OpenTiff(source, LargestTiffRequest(bytes));
     TIFF* tiff = owner.get();
     if (!tiff)
         return std::nullopt;
