@@ -46,7 +46,8 @@ constexpr Compression kCompressions[] = {
     {COMPRESSION_PIXARLOG,
      [](const Piece& piece) { return LeastDeflated(2 * (piece.bytes * 8 / std::max(piece.bitsPerSample, 1u))); }},
 };
-// The decoder takes no other compression, but finds that out only after room has been made for the pixels.
+// Other compressions are refused: their least is not weighed here, and the decoder would find out that a file lacks
+// their data only after room had been made for the pixels.
 
 // What the decoder gets of the piece: no more than its byte count, and only what lies within the file.
 uint64_t StoredBytes(TIFF* tiff, uint32_t piece, uint64_t fileBytes)
@@ -84,7 +85,7 @@ std::optional<ClaimedSize> CheckTiffClaim(std::string_view bytes)
     const auto* compression =
         std::ranges::find(kCompressions, scheme, [](const Compression& each) { return each.scheme; });
     if (compression == std::end(kCompressions))
-        throw BadInput("is compressed in a way that Windows cannot decode");
+        throw BadInput("is compressed in a way that the host cannot decode");
     const uint32_t bitsPerSample = FieldOf<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
     const uint32_t pieces = TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
     for (uint32_t piece = 0; piece < pieces; ++piece) {
