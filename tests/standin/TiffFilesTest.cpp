@@ -1,6 +1,8 @@
 // TIFFs of the kinds that photographers' programs write, as libtiff writes them, read into the host's kinds.
 #include "standin/BadInput.h"
+#include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
+#include "support/Damage.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPictures.h"
 
@@ -286,6 +288,32 @@ TEST_F(TiffFiles, WhoseSamplesTheHostCannotHoldAreRefusedWithTheirKindNamed)
         } catch (const BadInput& refusal) {
             EXPECT_STREQ(refusal.what(), complaint);
         }
+    }
+}
+
+// Whatever the damage, in the directory or among the samples, the file is read or refused as the user's mistake.
+TEST_F(TiffFiles, DamagedAreReadOrRefused)
+{
+    const TiffKind kinds[] = {
+        {"palette with alpha", PHOTOMETRIC_PALETTE, 4, 1, {EXTRASAMPLE_UNASSALPHA}, COMPRESSION_LZW},
+        {"RGB with associated alpha in planes", PHOTOMETRIC_RGB, 16, 3, {EXTRASAMPLE_ASSOCALPHA}, kDeflate, true},
+        {"CMYK in tiles", PHOTOMETRIC_SEPARATED, 8, 4, {}, COMPRESSION_LZW, false, true},
+    };
+    const std::filesystem::path file = mFolder.PathOf("file.tif").ToStdWString();
+    for (const TiffKind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        WriteTiff(file, kind);
+        int read = 0;
+        ForEachDamagedCopy(ReadBytes(file), [&](const std::string& bytes) {
+            mFolder.Write("file.tif", bytes);
+            try {
+                const Picture picture = ReadPictureFile(file).picture;
+                EXPECT_GT(picture.Width() * picture.Height(), 0);
+                ++read;
+            } catch (const BadInput&) {
+            }
+        });
+        EXPECT_GT(read, 0);
     }
 }
 
