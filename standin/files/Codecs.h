@@ -12,6 +12,9 @@ constexpr size_t kBestDeflateRatio = 1032;
 PictureFile DecodePng(std::string_view bytes);
 std::string EncodePng(const PictureFile& contents);
 
+// Through libtiff, which reads every kind that the host can hold. Refusals name the kind.
+Picture DecodeTiffPixels(std::string_view bytes);
+
 // Through the Windows Imaging Component.
 Picture DecodeWithWindows(std::string_view bytes);
 std::string EncodeJpeg(const Picture& picture);

@@ -72,7 +72,7 @@ PictureFile DecodeJpeg(std::string_view bytes)
 PictureFile DecodeTiff(std::string_view bytes)
 {
     CameraExif exif = ReadTiffExif(bytes);
-    return {.picture = TurnUpright(DecodeWithWindows(bytes), exif.orientation),
+    return {.picture = TurnUpright(DecodeTiffPixels(bytes), exif.orientation),
             .xmpPacket = std::string(FindXmpPacket(bytes)),
             .exifProperties = std::move(exif.properties)};
 }

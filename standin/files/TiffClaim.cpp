@@ -49,15 +49,8 @@ constexpr Compression kCompressions[] = {
     {COMPRESSION_PIXARLOG,
      [](const Piece& piece) { return LeastDeflated(2 * (piece.bytes * 8 / std::max(piece.bitsPerSample, 1u))); }},
 };
-// The decoder takes no other compression, but finds that out only after room has been made for the pixels.
-
-template <typename Value>
-Value FieldOf(TIFF* tiff, uint32_t tag)
-{
-    Value value = 0;
-    TIFFGetFieldDefaulted(tiff, tag, &value);
-    return value;
-}
+// Other compressions are refused: their least is not weighed here, and the decoder would find out that a file lacks
+// their data only after room had been made for the pixels.
 
 // What the decoder gets of the piece: no more than its byte count, and only what lies within the file.
 uint64_t StoredBytes(TIFF* tiff, uint32_t piece, uint64_t fileBytes)
@@ -81,10 +74,8 @@ uint64_t DecodedBytes(TIFF* tiff, uint32_t piece, uint32_t height)
 
 std::optional<ClaimedSize> CheckTiffClaim(std::string_view bytes)
 {
-    // The longest requests are the lists of strips or tiles, which take at least two bytes of the file an entry.
-    constexpr uint64_t kLeastLargestRequest = 8 << 20;
     TiffSource source{bytes};
-    const TiffOwner owner = OpenTiff(source, std::max<uint64_t>(kLeastLargestRequest, 8 * bytes.size()));
+    const TiffOwner owner = OpenTiff(source, LargestTiffRequest(bytes));
     TIFF* tiff = owner.get();
     if (!tiff)
         return std::nullopt;
@@ -97,7 +88,7 @@ std::optional<ClaimedSize> CheckTiffClaim(std::string_view bytes)
     const auto* compression =
         std::ranges::find(kCompressions, scheme, [](const Compression& each) { return each.scheme; });
     if (compression == std::end(kCompressions))
-        throw BadInput("is compressed in a way that Windows cannot decode");
+        throw BadInput("is compressed in a way that the host cannot decode");
     const uint32_t bitsPerSample = FieldOf<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
     const uint32_t pieces = TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
     for (uint32_t piece = 0; piece < pieces; ++piece) {

@@ -51,6 +51,13 @@ int Ignore(TIFF*, void*, const char*, const char*, va_list)
 
 } // namespace
 
+tmsize_t LargestTiffRequest(std::string_view bytes)
+{
+    // The longest lists in a directory are of strips or tiles, which take at least two bytes of the file an entry.
+    constexpr tmsize_t kLeastLargestRequest = 8 << 20;
+    return std::max<tmsize_t>(kLeastLargestRequest, 8 * static_cast<tmsize_t>(bytes.size()));
+}
+
 TiffOwner OpenTiff(TiffSource& source, tmsize_t largestRequest)
 {
     const std::unique_ptr<TIFFOpenOptions, decltype(&TIFFOpenOptionsFree)> options(TIFFOpenOptionsAlloc(),

@@ -19,4 +19,16 @@ using TiffOwner = std::unique_ptr<TIFF, decltype(&TIFFClose)>;
 // so a damaged count costs no more than that. The source has to outlive the result.
 TiffOwner OpenTiff(TiffSource& source, tmsize_t largestRequest);
 
+// Enough for each request that reading the directories of a sound file of these bytes makes.
+tmsize_t LargestTiffRequest(std::string_view bytes);
+
+// A field of one value, or its default; `Value` has to be the type that libtiff hands the field over as.
+template <typename Value>
+Value FieldOf(TIFF* tiff, uint32_t tag)
+{
+    Value value = 0;
+    TIFFGetFieldDefaulted(tiff, tag, &value);
+    return value;
+}
+
 } // namespace StandIn

@@ -51,21 +51,12 @@ struct Layout {
     PixelFormat format;
 };
 
-// Windows has blue first in 8-bit colour, and red first in 16-bit colour.
+// A JPEG is grey, or else colour, which Windows gives blue first.
 Layout LayoutFor(const GUID& stored)
 {
-    const Layout layouts[] = {
-        {&GUID_WICPixelFormatBlackWhite, &GUID_WICPixelFormat8bppGray, {1, false, 8}},
-        {&GUID_WICPixelFormat8bppGray, &GUID_WICPixelFormat8bppGray, {1, false, 8}},
-        {&GUID_WICPixelFormat16bppGray, &GUID_WICPixelFormat16bppGray, {1, false, 16}},
-        {&GUID_WICPixelFormat32bppBGRA, &GUID_WICPixelFormat32bppBGRA, {3, true, 8}},
-        {&GUID_WICPixelFormat32bppPBGRA, &GUID_WICPixelFormat32bppBGRA, {3, true, 8}},
-        {&GUID_WICPixelFormat48bppRGB, &GUID_WICPixelFormat48bppRGB, {3, false, 16}},
-        {&GUID_WICPixelFormat64bppRGBA, &GUID_WICPixelFormat64bppRGBA, {3, true, 16}},
-        {&GUID_WICPixelFormat64bppPRGBA, &GUID_WICPixelFormat64bppRGBA, {3, true, 16}},
-    };
-    const auto* layout = std::ranges::find_if(layouts, [&](const Layout& each) { return *each.stored == stored; });
-    return layout != std::end(layouts) ? *layout : Layout{&stored, &GUID_WICPixelFormat24bppBGR, {3, false, 8}};
+    if (stored == GUID_WICPixelFormat8bppGray)
+        return {&stored, &GUID_WICPixelFormat8bppGray, {1, false, 8}};
+    return {&stored, &GUID_WICPixelFormat24bppBGR, {3, false, 8}};
 }
 
 void SwapRedAndBlue(uint8_t* row, int32_t width, const PixelFormat& format)

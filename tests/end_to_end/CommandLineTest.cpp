@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <thread>
+#include <tiffio.h>
 #include <tlhelp32.h>
 
 namespace Testing {
@@ -190,6 +191,47 @@ TEST_F(CommandLine, CorrectsACameraFileByItsExifAsItsUprightPictureWithTheSample
         EXPECT_NE(corrected, upright);
         EXPECT_EQ(corrected.Height() > corrected.Width(), std::string_view(name).starts_with("portrait"));
     }
+}
+
+// As an editor writes a picture as a TIFF: its own samples, with the alpha marked as unassociated.
+void WriteTiff(const std::filesystem::path& file, Picture picture)
+{
+    picture.ScaleToFileRange();
+    const StandIn::PixelFormat& format = picture.Format();
+    TIFF* tiff = TIFFOpenW(file.c_str(), "w");
+    ASSERT_TRUE(tiff);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, picture.Width());
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, picture.Height());
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, format.bits);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, format.Planes());
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, format.colorPlanes == 1 ? PHOTOMETRIC_MINISBLACK : PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+    const uint16_t alpha = EXTRASAMPLE_UNASSALPHA;
+    if (format.hasAlpha)
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &alpha);
+    for (int32_t y = 0; y < picture.Height(); ++y)
+        TIFFWriteScanline(tiff, picture.Pixel(0, y), y, 0);
+    TIFFClose(tiff);
+}
+
+// A grey picture is given no correction of colour fringes, so a grey TIFF with alpha, which is one, comes out as it
+// went in: grey with alpha, at its own depth.
+TEST_F(CommandLine, CorrectsAGreyTiffWithAlphaAsTheGreyPictureWithAlphaThatItIs)
+{
+    const std::string fringes = " --silent --set LnRc=60 --set LnBy=-50 -o out.png";
+    for (const StandIn::PixelFormat format : {StandIn::PixelFormat{1, true, 8}, StandIn::PixelFormat{1, true, 16}}) {
+        SCOPED_TRACE(testing::PrintToString(format));
+        const Picture grey = Waves(60, 40, format);
+        WriteTiff(PathOf("grey.tif"), grey);
+        ExpectQuietSuccess("grey.tif" + fringes);
+        EXPECT_EQ(Load("out.png"), grey);
+    }
+    // The same settings move a colour picture's red and blue.
+    const Picture colour = Waves(60, 40, kRgba8);
+    WriteTiff(PathOf("colour.tif"), colour);
+    ExpectQuietSuccess("colour.tif" + fringes);
+    EXPECT_NE(Load("out.png"), colour);
 }
 
 TEST_F(CommandLine, TimesTheFilterAndHelps)

@@ -107,7 +107,7 @@ TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeFo
 TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForIt)
 {
     EXPECT_EQ(RefusalOf(TiffOf({60000, 60000, 1, TiffCompression::kJpeg}, {std::string(64, '\0')})),
-              "is compressed in a way that Windows cannot decode");
+              "is compressed in a way that the host cannot decode");
 }
 
 TEST_F(PictureClaims, APictureTooWideOrTallForTheFilterIsRefusedBeforeItIsDecoded)
