@@ -32,9 +32,6 @@ uint64_t LeastDeflated(uint64_t bytes)
     return DivideRoundingUp(bytes, kBestDeflateRatio);
 }
 
-// Deflate by the number that TIFF gives it. The library's COMPRESSION_DEFLATE is its older code.
-constexpr uint16_t kDeflate = 8;
-
 constexpr Compression kCompressions[] = {
     // The decoder fails when a byte is missing.
     {COMPRESSION_NONE, [](const Piece& piece) { return piece.bytes; }},
@@ -43,10 +40,10 @@ constexpr Compression kCompressions[] = {
      [](const Piece& piece) {
          return DivideRoundingUp(kLeastLzwCodeBits * DivideRoundingUp(piece.bytes, kLongestLzwString), 8);
      }},
-    {kDeflate, [](const Piece& piece) { return LeastDeflated(piece.bytes); }},
-    {COMPRESSION_DEFLATE, [](const Piece& piece) { return LeastDeflated(piece.bytes); }},
+    {kTiffDeflate, [](const Piece& piece) { return LeastDeflated(piece.bytes); }},
+    {kTiffOldDeflate, [](const Piece& piece) { return LeastDeflated(piece.bytes); }},
     // Deflate's data holds two bytes a sample, whatever the samples that the decoder makes of them.
-    {COMPRESSION_PIXARLOG,
+    {kTiffLogDeflate,
      [](const Piece& piece) { return LeastDeflated(2 * (piece.bytes * 8 / std::max(piece.bitsPerSample, 1u))); }},
 };
 // Other compressions are refused: their least is not weighed here, and the decoder would find out that a file lacks

@@ -22,6 +22,11 @@ TiffOwner OpenTiff(TiffSource& source, tmsize_t largestRequest);
 // Enough for each request that reading the directories of a sound file of these bytes makes.
 tmsize_t LargestTiffRequest(std::string_view bytes);
 
+// TIFF's numbers for the kinds of Deflate, which libtiff's header names otherwise.
+constexpr uint16_t kTiffDeflate = 8;
+constexpr uint16_t kTiffOldDeflate = 32946;
+constexpr uint16_t kTiffLogDeflate = 32909; // samples of 11 bits on a logarithmic scale, deflated
+
 // A field of one value, or its default; `Value` has to be the type that libtiff hands the field over as.
 template <typename Value>
 Value FieldOf(TIFF* tiff, uint32_t tag)

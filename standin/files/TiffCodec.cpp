@@ -27,7 +27,7 @@ uint32_t BandRows(TIFF* tiff, uint32_t height)
 }
 
 // Reading the directory asks for no more than when the claims were weighed. A codec may then ask for room for the
-// samples of a whole band, two bytes each and a row more in PixarLog's case, which the claims have weighed too.
+// samples of a whole band, two bytes each and a row more for log-deflated samples, which the claims have weighed too.
 TiffOwner OpenForPixels(TiffSource& source)
 {
     const tmsize_t directoryRequest = LargestTiffRequest(source.bytes);

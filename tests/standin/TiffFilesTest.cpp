@@ -2,6 +2,7 @@
 #include "standin/BadInput.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
+#include "standin/files/TiffClient.h"
 #include "support/Damage.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPictures.h"
@@ -317,8 +318,8 @@ TEST_F(TiffFiles, DamagedAreReadOrRefused)
     }
 }
 
-// PixarLog's decoder makes room for two bytes a sample of a whole strip, however few bytes the file has.
-TEST_F(TiffFiles, OfOneLargeStripOfPixarLogAreRead)
+// Log-deflated samples are decoded into room for two bytes a sample of a whole strip, however few bytes the file has.
+TEST_F(TiffFiles, OfOneLargeStripOfLogDeflatedSamplesAreRead)
 {
     constexpr uint32_t kSide = 3000;
     const std::filesystem::path file = mFolder.PathOf("flat.tif").ToStdWString();
@@ -327,7 +328,7 @@ TEST_F(TiffFiles, OfOneLargeStripOfPixarLogAreRead)
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kSide);
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kSide);
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
-    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_PIXARLOG);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, kTiffLogDeflate);
     TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 1);
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_MINISBLACK);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, kSide);
