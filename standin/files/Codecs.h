@@ -14,6 +14,10 @@ std::string EncodePng(const PictureFile& contents);
 
 // Through the Windows Imaging Component.
 Picture DecodeWithWindows(std::string_view bytes);
+
+// Through libjpeg, since Windows' encoder here keeps a quality of its own and halves the colours' resolution. The
+// picture has 8 bits, grey or RGB, and no transparency.
+constexpr int32_t kLargestJpegSide = 65500;
 std::string EncodeJpeg(const Picture& picture);
 
 // The first XMP packet among the bytes, or nothing.
