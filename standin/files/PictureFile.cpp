@@ -139,13 +139,26 @@ std::string EncodeAsPng(PictureFile& contents)
     return EncodePng(contents);
 }
 
-auto EncoderFor(const std::filesystem::path& file)
+struct Writer {
+    std::string_view extension;
+    std::string (*encode)(PictureFile& contents);
+    int32_t largestSide;
+    std::string_view kind;
+};
+
+constexpr Writer kWriters[] = {
+    {".png", EncodeAsPng, INT32_MAX, "PNG"},
+    {".jpg", EncodeAsJpeg, kLargestJpegSide, "JPEG"},
+    {".jpeg", EncodeAsJpeg, kLargestJpegSide, "JPEG"},
+};
+
+const Writer& WriterFor(const std::filesystem::path& file)
 {
-    if (HasExtension(file, ".png"))
-        return EncodeAsPng;
-    if (HasExtension(file, ".jpg") || HasExtension(file, ".jpeg"))
-        return EncodeAsJpeg;
-    throw BadInput("must end in .png, .jpg or .jpeg");
+    const auto* writer =
+        std::ranges::find_if(kWriters, [&](const Writer& each) { return HasExtension(file, each.extension); });
+    if (writer == std::end(kWriters))
+        throw BadInput("must end in .png, .jpg or .jpeg");
+    return *writer;
 }
 
 } // namespace
@@ -177,13 +190,23 @@ PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 
 
 bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)())
 {
-    return WriteBytes(file, EncoderFor(file)(contents), isCancelled);
+    CheckPictureFits(file, contents.picture);
+    return WriteBytes(file, WriterFor(file).encode(contents), isCancelled);
 }
 
 void CheckPictureWritable(const std::filesystem::path& file)
 {
-    EncoderFor(file);
+    WriterFor(file);
     CheckWritable(file);
+}
+
+void CheckPictureFits(const std::filesystem::path& file, const Picture& picture)
+{
+    const Writer& writer = WriterFor(file);
+    if (std::max(picture.Width(), picture.Height()) > writer.largestSide)
+        throw BadInput("cannot hold " + std::to_string(picture.Width()) + " by " + std::to_string(picture.Height()) +
+                       " pixels: a " + std::string(writer.kind) + " file has at most " +
+                       std::to_string(writer.largestSide) + " across and down");
 }
 
 } // namespace StandIn

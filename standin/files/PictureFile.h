@@ -36,5 +36,7 @@ PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 
 // Says whether the file changed: not when `isCancelled` says so before the new one would replace it.
 bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)() = nullptr);
 void CheckPictureWritable(const std::filesystem::path& file);
+// Whether the file's kind can hold a picture of that size.
+void CheckPictureFits(const std::filesystem::path& file, const Picture& picture);
 
 } // namespace StandIn
