@@ -1,6 +1,7 @@
 #include "standin/BadInput.h"
 #include "standin/files/Codecs.h"
 
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 
@@ -83,7 +84,35 @@ void Compress(Destination& destination, const Steps& steps)
     jpeg_destroy_compress(&jpeg);
 }
 
-void SetUp(jpeg_compress_struct& jpeg, const Picture& picture)
+// The header counts in whole pixels an inch or a centimetre, or gives their proportion in numbers up to 65535.
+void SetDensity(jpeg_compress_struct& jpeg, const Resolution& resolution)
+{
+    constexpr double kLargest = UINT16_MAX;
+    const double larger = std::max(resolution.across, resolution.down);
+    const double scale = resolution.unit == Resolution::Unit::kNone ? std::min(1.0, kLargest / larger) : 1;
+    const auto whole = [&](double number) {
+        return static_cast<UINT16>(std::clamp(std::round(number * scale), 1.0, kLargest));
+    };
+    constexpr UINT8 kUnits[] = {0, 1, 2}; // by Resolution::Unit, as the header numbers them
+    jpeg.density_unit = kUnits[static_cast<int>(resolution.unit)];
+    jpeg.X_density = whole(resolution.across);
+    jpeg.Y_density = whole(resolution.down);
+}
+
+// After the header, which has to come first.
+void WriteCarried(jpeg_compress_struct& jpeg, const CarriedMetadata& carried)
+{
+    constexpr size_t kLongestPayload = 0xFFFF - 2;
+    constexpr size_t kLongestProfile = 255 * (kLongestPayload - 16); // in segments numbered by a byte
+    const auto* exif = reinterpret_cast<const JOCTET*>(carried.exif.data());
+    if (!carried.exif.empty() && carried.exif.size() <= kLongestPayload)
+        jpeg_write_marker(&jpeg, JPEG_APP0 + 1, exif, static_cast<unsigned int>(carried.exif.size()));
+    const auto* profile = reinterpret_cast<const JOCTET*>(carried.colourProfile.data());
+    if (!carried.colourProfile.empty() && carried.colourProfile.size() <= kLongestProfile)
+        jpeg_write_icc_profile(&jpeg, profile, static_cast<unsigned int>(carried.colourProfile.size()));
+}
+
+void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMetadata& carried)
 {
     const bool isGrey = picture.Format().colorPlanes == 1;
     jpeg.image_width = picture.Width();
@@ -94,16 +123,19 @@ void SetUp(jpeg_compress_struct& jpeg, const Picture& picture)
     jpeg_set_quality(&jpeg, kQuality, true);
     for (int i = 0; i < jpeg.num_components; ++i)
         jpeg.comp_info[i].h_samp_factor = jpeg.comp_info[i].v_samp_factor = 1;
+    if (carried.resolution)
+        SetDensity(jpeg, *carried.resolution);
 }
 
 } // namespace
 
-std::string EncodeJpeg(const Picture& picture)
+std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried)
 {
     const auto destination = std::make_unique<Destination>();
     Compress(*destination, [&](jpeg_compress_struct& jpeg) {
-        SetUp(jpeg, picture);
+        SetUp(jpeg, picture, carried);
         jpeg_start_compress(&jpeg, true);
+        WriteCarried(jpeg, carried);
         while (jpeg.next_scanline < jpeg.image_height) {
             JSAMPROW row = const_cast<JSAMPROW>(picture.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
             jpeg_write_scanlines(&jpeg, &row, 1);

@@ -55,17 +55,15 @@ TEST_F(PictureFiles, SixteenBitWhiteIsTheHostsWhite)
     EXPECT_EQ(picture.Sample(2, 0, 0), 32768);
 }
 
-TEST_F(PictureFiles, JpegKeepsItsColoursAndOrientationAndIsWhiteWhereTransparent)
+TEST_F(PictureFiles, JpegKeepsItsColoursAndIsWhiteWhereTransparent)
 {
     const Picture orange =
         Paint(64, 16, {3, true, 16}, [](int x, int, int plane) { return plane == 3 ? x < 32 : 0.9 - 0.4 * plane; });
-    const std::string exif = "\xFF\xE1\0\x0A"s + "Exif\0\0MM"s;
-    const PictureFile copy = RoundTrip("a.JPG", {.picture = orange, .jpegSegments = exif});
+    const PictureFile copy = RoundTrip("a.JPG", {.picture = orange});
     ASSERT_EQ(copy.picture.Format(), kRgb8);
     EXPECT_NEAR(copy.picture.Sample(4, 4, 0), 230, 3);
     EXPECT_NEAR(copy.picture.Sample(4, 4, 2), 25, 3);
     EXPECT_NEAR(copy.picture.Sample(60, 4, 2), 255, 3);
-    EXPECT_EQ(copy.jpegSegments, exif);
     EXPECT_EQ(RoundTrip("b.jpeg", {Waves(9, 9, {1})}).picture.Format(), PixelFormat{1});
 }
 
@@ -135,7 +133,7 @@ TEST_F(PictureFiles, GiveUpTheirXmpPacket)
     EXPECT_EQ(Decode(EncodePng({Waves(2, 2), "", {{"iTXt", "XML:xmp\0\0\0\0\0"s + wrapped}}})).xmpPacket, packet);
     EXPECT_EQ(Decode(TiffOfOnePixel(0, 0, 0) + wrapped).xmpPacket, packet);
     const std::string segment = "\xFF\xE1"s + char((wrapped.size() + 2) >> 8) + char(wrapped.size() + 2) + wrapped;
-    EXPECT_EQ(RoundTrip("a.jpg", {.picture = Waves(2, 2), .jpegSegments = segment}).xmpPacket, packet);
+    EXPECT_EQ(Decode(EncodeJpeg(Waves(2, 2)).insert(2, segment)).xmpPacket, packet);
 }
 
 TEST_F(PictureFiles, AreRefusedWhenCutShort)
