@@ -2,9 +2,11 @@
 
 #include "standin/files/ExifProperties.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <libexif/exif-data.h>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 namespace StandIn {
@@ -12,11 +14,14 @@ namespace {
 
 constexpr ExifShort kUpright = 1;
 
+// As EXIF numbers the units of a resolution.
+constexpr ExifShort kNoUnit = 1, kInches = 2, kCentimetres = 3;
+
 using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
 
 // Kept whole, so that what is written back has all that was read: entries unknown to libexif included, and none
 // made up where the file has none.
-ExifOwner Load(std::string_view block)
+ExifOwner MakeData()
 {
     ExifOwner data(exif_data_new(), exif_data_unref);
     if (!data)
@@ -24,9 +29,26 @@ ExifOwner Load(std::string_view block)
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_IGNORE_UNKNOWN_TAGS);
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_set_option(data.get(), EXIF_DATA_OPTION_DONT_CHANGE_MAKER_NOTE);
-    exif_data_load_data(data.get(), reinterpret_cast<const unsigned char*>(block.data()),
-                        static_cast<unsigned int>(std::min<size_t>(block.size(), UINT32_MAX)));
     return data;
+}
+
+ExifOwner Load(std::string_view block)
+{
+    ExifOwner data = MakeData();
+    if (data)
+        exif_data_load_data(data.get(), reinterpret_cast<const unsigned char*>(block.data()),
+                            static_cast<unsigned int>(std::min<size_t>(block.size(), UINT32_MAX)));
+    return data;
+}
+
+std::string Saved(ExifData& data)
+{
+    unsigned char* bytes = nullptr;
+    unsigned int size = 0;
+    exif_data_save_data(&data, &bytes, &size);
+    // libexif's default allocator is the C runtime's.
+    const std::unique_ptr<unsigned char, decltype(&std::free)> owner(bytes, std::free);
+    return bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
 }
 
 // The numbers of an entry, as many as both its count and its bytes hold.
@@ -71,10 +93,133 @@ ExifValue ValueOf(const ExifEntry& entry, ExifByteOrder order)
     }
 }
 
+ExifContent* ContentOf(ExifData& data, ExifDirectory directory)
+{
+    switch (directory) {
+    case ExifDirectory::kMain:
+        return data.ifd[EXIF_IFD_0];
+    case ExifDirectory::kExif:
+        return data.ifd[EXIF_IFD_EXIF];
+    case ExifDirectory::kGps:
+        return data.ifd[EXIF_IFD_GPS];
+    }
+    return nullptr;
+}
+
 ExifEntry* Find(ExifData& data, ExifDirectory directory, uint16_t tag)
 {
-    ExifContent* content = data.ifd[directory == ExifDirectory::kMain ? EXIF_IFD_0 : EXIF_IFD_EXIF];
+    ExifContent* content = ContentOf(data, directory);
     return content ? exif_content_get_entry(content, static_cast<ExifTag>(tag)) : nullptr;
+}
+
+// The entry's bytes are copied; they are to be in the data's byte order.
+void Put(ExifData& data, ExifDirectory directory, uint16_t tag, ExifFormat format, std::string_view values)
+{
+    ExifContent* content = ContentOf(data, directory);
+    const size_t width = exif_format_get_size(format);
+    if (!content || width == 0)
+        return;
+    if (ExifEntry* old = exif_content_get_entry(content, static_cast<ExifTag>(tag)))
+        exif_content_remove_entry(content, old);
+    const std::unique_ptr<ExifEntry, decltype(&exif_entry_unref)> entry(exif_entry_new(), exif_entry_unref);
+    void* bytes = values.empty() ? nullptr : std::malloc(values.size());
+    if (!entry || (!values.empty() && !bytes)) {
+        std::free(bytes);
+        return;
+    }
+    std::copy(values.begin(), values.end(), static_cast<char*>(bytes));
+    entry->tag = static_cast<ExifTag>(tag);
+    entry->format = format;
+    entry->components = values.size() / width;
+    entry->size = static_cast<unsigned int>(values.size());
+    entry->data = static_cast<unsigned char*>(bytes);
+    exif_content_add_entry(content, entry.get());
+}
+
+void PutLong(ExifData& data, ExifDirectory directory, uint16_t tag, uint32_t number)
+{
+    unsigned char bytes[4];
+    exif_set_long(bytes, exif_data_get_byte_order(&data), number);
+    Put(data, directory, tag, EXIF_FORMAT_LONG, {reinterpret_cast<char*>(bytes), sizeof bytes});
+}
+
+void PutShort(ExifData& data, ExifDirectory directory, uint16_t tag, ExifShort number)
+{
+    unsigned char bytes[2];
+    exif_set_short(bytes, exif_data_get_byte_order(&data), number);
+    Put(data, directory, tag, EXIF_FORMAT_SHORT, {reinterpret_cast<char*>(bytes), sizeof bytes});
+}
+
+// To a hundredth, which is as finely as any resolution is given.
+void PutRational(ExifData& data, ExifDirectory directory, uint16_t tag, double number)
+{
+    constexpr double kHundredths = 100;
+    auto numerator = static_cast<uint32_t>(std::min(std::round(number * kHundredths), double{UINT32_MAX}));
+    auto denominator = static_cast<uint32_t>(kHundredths);
+    const uint32_t common = std::gcd(numerator, denominator);
+    unsigned char bytes[8];
+    exif_set_rational(bytes, exif_data_get_byte_order(&data), {numerator / common, denominator / common});
+    Put(data, directory, tag, EXIF_FORMAT_RATIONAL, {reinterpret_cast<char*>(bytes), sizeof bytes});
+}
+
+void Remove(ExifData& data, ExifDirectory directory, uint16_t tag)
+{
+    if (ExifEntry* entry = Find(data, directory, tag))
+        exif_content_remove_entry(ContentOf(data, directory), entry);
+}
+
+std::optional<double> NumberOf(ExifData& data, ExifDirectory directory, uint16_t tag)
+{
+    const ExifEntry* entry = Find(data, directory, tag);
+    const ExifValue value = entry ? ValueOf(*entry, exif_data_get_byte_order(&data)) : ExifValue();
+    if (const auto* fractions = std::get_if<std::vector<ExifFraction>>(&value); fractions && !fractions->empty())
+        return fractions->front().denominator ? double(fractions->front().numerator) / fractions->front().denominator
+                                              : 0;
+    if (const auto* numbers = std::get_if<std::vector<uint32_t>>(&value); numbers && !numbers->empty())
+        return numbers->front();
+    return std::nullopt;
+}
+
+void DropThumbnail(ExifData& data)
+{
+    std::free(data.data);
+    data.data = nullptr;
+    data.size = 0;
+    while (data.ifd[EXIF_IFD_1] && data.ifd[EXIF_IFD_1]->count > 0)
+        exif_content_remove_entry(data.ifd[EXIF_IFD_1], data.ifd[EXIF_IFD_1]->entries[0]);
+}
+
+bool IsEmpty(const ExifData& data)
+{
+    return !data.data &&
+           std::ranges::all_of(data.ifd, [](const ExifContent* content) { return !content || !content->count; });
+}
+
+std::optional<Resolution> ResolutionOf(ExifData& data)
+{
+    using enum Resolution::Unit;
+    const std::optional<double> across = NumberOf(data, ExifDirectory::kMain, EXIF_TAG_X_RESOLUTION);
+    const std::optional<double> down = NumberOf(data, ExifDirectory::kMain, EXIF_TAG_Y_RESOLUTION);
+    const std::optional<double> unit = NumberOf(data, ExifDirectory::kMain, EXIF_TAG_RESOLUTION_UNIT);
+    const std::optional<Resolution::Unit> units[] = {std::nullopt, kNone, kInch, kCentimetre};
+    const double code = unit.value_or(kInches);
+    if (!across || !down || !(code >= 0 && code < std::size(units)))
+        return std::nullopt;
+    return MakeResolution(*across, *down, units[static_cast<size_t>(code)]);
+}
+
+// Whether the block already says what is true of a picture of that size and resolution, as closely as it would be
+// written.
+bool IsTrueOf(ExifData& data, int32_t width, int32_t height, const std::optional<Resolution>& resolution)
+{
+    using enum ExifDirectory;
+    const auto isNear = [](double one, double other) { return std::abs(one - other) < 0.005; };
+    const std::optional<Resolution> said = ResolutionOf(data);
+    return !Find(data, kMain, EXIF_TAG_IMAGE_WIDTH) && !Find(data, kMain, EXIF_TAG_IMAGE_LENGTH) &&
+           NumberOf(data, kExif, EXIF_TAG_PIXEL_X_DIMENSION).value_or(width) == width &&
+           NumberOf(data, kExif, EXIF_TAG_PIXEL_Y_DIMENSION).value_or(height) == height &&
+           (!resolution || (said && said->unit == resolution->unit && isNear(said->across, resolution->across) &&
+                            isNear(said->down, resolution->down)));
 }
 
 int OrientationOf(ExifData& data)
@@ -108,14 +253,53 @@ std::string UprightExifBlock(std::string_view block)
     ExifEntry* entry = data ? Find(*data, ExifDirectory::kMain, kExifOrientationTag) : nullptr;
     if (!entry || entry->format != EXIF_FORMAT_SHORT || !entry->data || entry->size < sizeof(ExifShort))
         return {};
+    if (OrientationOf(*data) != kUpright)
+        DropThumbnail(*data);
     exif_set_short(entry->data, exif_data_get_byte_order(data.get()), kUpright);
+    return Saved(*data);
+}
 
-    unsigned char* bytes = nullptr;
-    unsigned int size = 0;
-    exif_data_save_data(data.get(), &bytes, &size);
-    // libexif's default allocator is the C runtime's.
-    const std::unique_ptr<unsigned char, decltype(&std::free)> owner(bytes, std::free);
-    return bytes ? std::string(reinterpret_cast<const char*>(bytes), size) : std::string();
+std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t height,
+                             const std::optional<Resolution>& resolution)
+{
+    using enum ExifDirectory;
+    const ExifOwner data = Load(block);
+    if (!data || IsEmpty(*data))
+        return {};
+    // A camera's block is written as it came wherever it can be.
+    if (IsTrueOf(*data, width, height, resolution))
+        return std::string(block);
+    // The first directory describes the picture of a TIFF, and that of a JPEG only by what it adds.
+    Remove(*data, kMain, EXIF_TAG_IMAGE_WIDTH);
+    Remove(*data, kMain, EXIF_TAG_IMAGE_LENGTH);
+    if (Find(*data, kExif, EXIF_TAG_PIXEL_X_DIMENSION) || Find(*data, kExif, EXIF_TAG_PIXEL_Y_DIMENSION)) {
+        PutLong(*data, kExif, EXIF_TAG_PIXEL_X_DIMENSION, width);
+        PutLong(*data, kExif, EXIF_TAG_PIXEL_Y_DIMENSION, height);
+    }
+    if (resolution) {
+        constexpr ExifShort kUnits[] = {kNoUnit, kInches, kCentimetres};
+        PutRational(*data, kMain, EXIF_TAG_X_RESOLUTION, resolution->across);
+        PutRational(*data, kMain, EXIF_TAG_Y_RESOLUTION, resolution->down);
+        PutShort(*data, kMain, EXIF_TAG_RESOLUTION_UNIT, kUnits[static_cast<int>(resolution->unit)]);
+    }
+    return Saved(*data);
+}
+
+std::optional<Resolution> ExifResolution(std::string_view block)
+{
+    const ExifOwner data = Load(block);
+    return data ? ResolutionOf(*data) : std::nullopt;
+}
+
+std::string MakeExifBlock(bool isBigEndian, std::span<const ExifEntryBytes> entries)
+{
+    const ExifOwner data = MakeData();
+    if (!data)
+        return {};
+    exif_data_set_byte_order(data.get(), isBigEndian ? EXIF_BYTE_ORDER_MOTOROLA : EXIF_BYTE_ORDER_INTEL);
+    for (const ExifEntryBytes& entry : entries)
+        Put(*data, entry.directory, entry.tag, static_cast<ExifFormat>(entry.format), entry.values);
+    return IsEmpty(*data) ? std::string() : Saved(*data);
 }
 
 } // namespace StandIn

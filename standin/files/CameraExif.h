@@ -1,11 +1,14 @@
 // What a camera wrote about itself and the shot into a JPEG's or a TIFF's EXIF, and a JPEG's EXIF block read through
 // libexif. An editor that opens such a file fills the document's XMP from it: the same properties, in XMP's TIFF,
 // EXIF and EXIF auxiliary schemas and in the forms that XMP gives them ("28/10" for a rational, a sequence for the ISO
-// ratings).
+// ratings). When it saves the picture, the block goes with it, made true of what is saved.
 #pragma once
 
+#include "standin/files/CarriedMetadata.h"
+#include "standin/files/ExifProperties.h"
 #include "xmp/Node.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,7 +23,28 @@ struct CameraExif {
 // libexif cannot make sense of is none of the result; nothing here fails.
 CameraExif ReadCameraExif(std::string_view block);
 
-// The same block, saying that its picture is upright; empty when libexif cannot write it back.
+// The same block, saying that its picture is upright, and without the thumbnail that still shows it turned; empty when
+// libexif cannot write it back.
 std::string UprightExifBlock(std::string_view block);
+
+// The block as it is written with a picture of that size: its dimensions are the picture's own, or none, and its
+// resolution is the one given, where one is. Empty when libexif can make nothing of it.
+std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t height,
+                             const std::optional<Resolution>& resolution);
+
+// What the block's first directory says, as a TIFF's would.
+std::optional<Resolution> ExifResolution(std::string_view block);
+
+// An entry as a TIFF's directory holds it: its format and count by EXIF's numbers, and its values in the file's order.
+struct ExifEntryBytes {
+    ExifDirectory directory;
+    uint16_t tag;
+    uint16_t format;
+    uint32_t count;
+    std::string_view values;
+};
+
+// A block of those entries; empty when libexif cannot write it.
+std::string MakeExifBlock(bool isBigEndian, std::span<const ExifEntryBytes> entries);
 
 } // namespace StandIn

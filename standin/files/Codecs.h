@@ -17,7 +17,11 @@ Picture DecodeTiffPixels(std::string_view bytes);
 
 // Through the Windows Imaging Component.
 Picture DecodeWithWindows(std::string_view bytes);
-std::string EncodeJpeg(const Picture& picture);
+
+// Through libjpeg, since Windows' encoder here keeps a quality of its own and halves the colours' resolution. The
+// picture has 8 bits, grey or RGB, and no transparency.
+constexpr int32_t kLargestJpegSide = 65500;
+std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried = {});
 
 // The first XMP packet among the bytes, or nothing.
 std::string_view FindXmpPacket(std::string_view bytes);

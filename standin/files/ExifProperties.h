@@ -12,8 +12,9 @@
 
 namespace StandIn {
 
-// The directories that hold them: the file's first, and the EXIF directory that it points to.
-enum class ExifDirectory { kMain, kExif };
+// The directories that hold them: the file's first, and the EXIF directory that it points to. The GPS directory that it
+// may point to holds none of them, but is carried with the rest.
+enum class ExifDirectory { kMain, kExif, kGps };
 
 // How XMP writes the value of an entry.
 enum class ExifForm {

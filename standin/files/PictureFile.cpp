@@ -4,9 +4,11 @@
 #include "standin/files/CameraExif.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
+#include "standin/files/JpegSegments.h"
 #include "standin/files/Orientation.h"
 #include "standin/files/PictureClaims.h"
 #include "standin/files/TiffExif.h"
+#include "standin/files/TiffMetadata.h"
 
 namespace StandIn {
 
@@ -17,56 +19,26 @@ namespace {
 constexpr auto kPngSignature = "\x89PNG"sv;
 constexpr auto kJpegStart = "\xFF\xD8"sv;
 constexpr auto kJpegEnd = "\xFF\xD9"sv;
-constexpr auto kJpegScan = "\xFF\xDA"sv;
-constexpr auto kJpegExifMarker = "\xFF\xE1"sv;
-constexpr size_t kJpegSegmentHeader = 4; // a marker, and a length that counts itself
-constexpr size_t kLongestJpegSegment = 2 + UINT16_MAX;
-constexpr auto kExifStart = "Exif\0"sv;
 
-// The segment that the bytes begin with; nothing once the picture itself begins.
-std::string_view FirstJpegSegment(std::string_view bytes)
+// What is carried says that the picture is upright, since it has been turned so.
+CarriedMetadata Upright(CarriedMetadata carried, int orientation)
 {
-    if (bytes.size() < kJpegSegmentHeader || !bytes.starts_with('\xFF') || bytes.starts_with(kJpegScan))
-        return {};
-    return bytes.substr(0, 2 + (static_cast<uint8_t>(bytes[2]) << 8 | static_cast<uint8_t>(bytes[3])));
-}
-
-// Nothing when the block is empty, or too long for a segment of its own.
-std::string ExifSegment(std::string_view block)
-{
-    const size_t length = block.size() + kJpegSegmentHeader - kJpegExifMarker.size();
-    if (block.empty() || kJpegExifMarker.size() + length > kLongestJpegSegment)
-        return {};
-    return std::string(kJpegExifMarker) + char(length >> 8) + char(length & 0xFF) + std::string(block);
+    if (orientation != 1)
+        carried.exif = UprightExifBlock(carried.exif);
+    return carried;
 }
 
 PictureFile DecodeJpeg(std::string_view bytes)
 {
-    PictureFile contents;
-    std::optional<CameraExif> exif;
-    std::string_view rest = bytes.substr(kJpegStart.size());
-    for (std::string_view segment; (segment = FirstJpegSegment(rest)).size() >= kJpegSegmentHeader;) {
-        const std::string_view payload = segment.substr(kJpegSegmentHeader);
-        const bool isCmykProfile = payload.substr(0, 40).find("CMYK") != std::string_view::npos;
-        if (payload.starts_with(kExifStart) && !exif) {
-            // The copy that is written says that the picture is upright, since it will be.
-            exif = ReadCameraExif(payload);
-            contents.jpegSegments +=
-                exif->orientation == 1 ? std::string(segment) : ExifSegment(UprightExifBlock(payload));
-        } else if (payload.starts_with(kExifStart) || (payload.starts_with("ICC_PROFILE\0"sv) && !isCmykProfile)) {
-            contents.jpegSegments += segment;
-        }
-        rest.remove_prefix(segment.size());
-    }
+    JpegHeaders headers = ReadJpegHeaders(bytes.substr(kJpegStart.size()));
     // The codec would make up the missing part of a file that was cut short.
-    if (rest.find(kJpegEnd) == std::string_view::npos)
+    if (headers.picture.find(kJpegEnd) == std::string_view::npos)
         throw BadInput("is a damaged JPEG file");
-    if (!exif)
-        exif.emplace();
-    contents.picture = TurnUpright(DecodeWithWindows(bytes), exif->orientation);
-    contents.xmpPacket = FindXmpPacket(bytes);
-    contents.exifProperties = std::move(exif->properties);
-    return contents;
+    CameraExif exif = ReadCameraExif(headers.carried.exif);
+    return {.picture = TurnUpright(DecodeWithWindows(bytes), exif.orientation),
+            .xmpPacket = std::string(FindXmpPacket(bytes)),
+            .carried = Upright(std::move(headers.carried), exif.orientation),
+            .exifProperties = std::move(exif.properties)};
 }
 
 PictureFile DecodeTiff(std::string_view bytes)
@@ -74,6 +46,7 @@ PictureFile DecodeTiff(std::string_view bytes)
     CameraExif exif = ReadTiffExif(bytes);
     return {.picture = TurnUpright(DecodeTiffPixels(bytes), exif.orientation),
             .xmpPacket = std::string(FindXmpPacket(bytes)),
+            .carried = Upright(ReadTiffMetadata(bytes), exif.orientation),
             .exifProperties = std::move(exif.properties)};
 }
 
@@ -127,25 +100,37 @@ Picture FlattenToEightBits(const Picture& picture)
 
 std::string EncodeAsJpeg(PictureFile& contents)
 {
-    std::string bytes = EncodeJpeg(FlattenToEightBits(contents.picture));
-    // The codec's own first segment, which says what the file is, has to stay first.
-    const size_t place = kJpegStart.size() + FirstJpegSegment(std::string_view(bytes).substr(kJpegStart.size())).size();
-    return bytes.insert(place, contents.jpegSegments);
+    const Picture flat = FlattenToEightBits(contents.picture);
+    return EncodeJpeg(flat, ForWriting(contents.carried, flat));
 }
 
 std::string EncodeAsPng(PictureFile& contents)
 {
     contents.picture.ScaleToFileRange();
+    contents.carried = ForWriting(contents.carried, contents.picture);
     return EncodePng(contents);
 }
 
-auto EncoderFor(const std::filesystem::path& file)
+struct Writer {
+    std::string_view extension;
+    std::string (*encode)(PictureFile& contents);
+    int32_t largestSide;
+    std::string_view kind;
+};
+
+constexpr Writer kWriters[] = {
+    {".png", EncodeAsPng, INT32_MAX, "PNG"},
+    {".jpg", EncodeAsJpeg, kLargestJpegSide, "JPEG"},
+    {".jpeg", EncodeAsJpeg, kLargestJpegSide, "JPEG"},
+};
+
+const Writer& WriterFor(const std::filesystem::path& file)
 {
-    if (HasExtension(file, ".png"))
-        return EncodeAsPng;
-    if (HasExtension(file, ".jpg") || HasExtension(file, ".jpeg"))
-        return EncodeAsJpeg;
-    throw BadInput("must end in .png, .jpg or .jpeg");
+    const auto* writer =
+        std::ranges::find_if(kWriters, [&](const Writer& each) { return HasExtension(file, each.extension); });
+    if (writer == std::end(kWriters))
+        throw BadInput("must end in .png, .jpg or .jpeg");
+    return *writer;
 }
 
 } // namespace
@@ -177,13 +162,23 @@ PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 
 
 bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)())
 {
-    return WriteBytes(file, EncoderFor(file)(contents), isCancelled);
+    CheckPictureFits(file, contents.picture);
+    return WriteBytes(file, WriterFor(file).encode(contents), isCancelled);
 }
 
 void CheckPictureWritable(const std::filesystem::path& file)
 {
-    EncoderFor(file);
+    WriterFor(file);
     CheckWritable(file);
+}
+
+void CheckPictureFits(const std::filesystem::path& file, const Picture& picture)
+{
+    const Writer& writer = WriterFor(file);
+    if (std::max(picture.Width(), picture.Height()) > writer.largestSide)
+        throw BadInput("cannot hold " + std::to_string(picture.Width()) + " by " + std::to_string(picture.Height()) +
+                       " pixels: a " + std::string(writer.kind) + " file has at most " +
+                       std::to_string(writer.largestSide) + " across and down");
 }
 
 } // namespace StandIn

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/Picture.h"
+#include "standin/files/CarriedMetadata.h"
 #include "xmp/Node.h"
 
 #include <filesystem>
@@ -18,10 +19,11 @@ struct PictureFile {
     Picture picture;       // upright, as its camera's EXIF says
     std::string xmpPacket; // read, and never written
 
-    // What says how the samples are to be shown: colour space, resolution, orientation. It is carried over as it is
-    // into a file of the same kind.
+    // What only a PNG says of how the samples are to be shown: its sRGB, gAMA and cHRM chunks. They are carried into a
+    // PNG as they are.
     std::vector<PngChunk> pngChunks;
-    std::string jpegSegments;
+    // What every kind says of them in a form of its own, and what the camera said of the shot.
+    CarriedMetadata carried;
 
     // What a camera's EXIF says, as the properties of the document's XMP.
     Xmp::Node exifProperties = Xmp::Node();
@@ -32,9 +34,11 @@ struct PictureFile {
 PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 largest = {INT32_MAX, INT32_MAX});
 
 // The kind of file is told from its extension. A PNG keeps the picture's format; a JPEG has 8 bits, and white where
-// the picture is transparent.
+// the picture is transparent. Either has what is carried, in its own form.
 // Says whether the file changed: not when `isCancelled` says so before the new one would replace it.
 bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)() = nullptr);
 void CheckPictureWritable(const std::filesystem::path& file);
+// Whether the file's kind can hold a picture of that size.
+void CheckPictureFits(const std::filesystem::path& file, const Picture& picture);
 
 } // namespace StandIn

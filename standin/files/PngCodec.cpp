@@ -1,6 +1,7 @@
 #include "standin/BadInput.h"
 #include "standin/files/Codecs.h"
 
+#include <cmath>
 #include <png.h>
 #include <span>
 
@@ -8,8 +9,12 @@ namespace StandIn {
 namespace {
 
 // Five bytes a name. libpng is told not to know these chunks, so it passes them through untouched.
-constexpr png_byte kCarriedChunks[] = "iCCP\0sRGB\0gAMA\0cHRM\0pHYs\0eXIf";
+constexpr png_byte kCarriedChunks[] = "sRGB\0gAMA\0cHRM";
 constexpr int kCarriedChunkCount = sizeof kCarriedChunks / 5;
+
+// A PNG's EXIF block begins where a JPEG's does after its name.
+constexpr std::string_view kExifStart("Exif\0\0", 6);
+constexpr double kMetresAnInch = 0.0254;
 
 // libpng's state for reading or writing one file.
 class Png {
@@ -106,6 +111,55 @@ png_const_bytep AsBytes(const std::string& text)
     return reinterpret_cast<png_const_bytep>(text.data());
 }
 
+// libpng has checked the profile against the kind of samples, and left out one that does not fit them.
+void ReadCarried(png_structp png, png_infop info, CarriedMetadata& carried)
+{
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileBytes = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &profile, &profileBytes))
+        carried.colourProfile.assign(profile, profile + profileBytes);
+
+    png_uint_32 across = 0, down = 0;
+    int unit = PNG_RESOLUTION_UNKNOWN;
+    if (png_get_pHYs(png, info, &across, &down, &unit))
+        carried.resolution = unit == PNG_RESOLUTION_METER
+                                 ? MakeResolution(across * kMetresAnInch, down * kMetresAnInch, Resolution::Unit::kInch)
+                                 : MakeResolution(across, down, Resolution::Unit::kNone);
+
+    png_uint_32 exifBytes = 0;
+    png_bytep exif = nullptr;
+    if (png_get_eXIf_1(png, info, &exifBytes, &exif))
+        carried.exif = std::string(kExifStart) + std::string(exif, exif + exifBytes);
+}
+
+// pHYs counts pixels a metre, or gives only their proportion.
+void WriteResolution(png_structp png, png_infop info, const Resolution& resolution)
+{
+    const double perMetre[] = {1, 1 / kMetresAnInch, 100}; // by Resolution::Unit
+    const auto count = [&](double number) {
+        const double scaled = std::round(number * perMetre[static_cast<int>(resolution.unit)]);
+        return static_cast<png_uint_32>(std::clamp(scaled, 1.0, double{PNG_UINT_31_MAX}));
+    };
+    png_set_pHYs(png, info, count(resolution.across), count(resolution.down),
+                 resolution.unit == Resolution::Unit::kNone ? PNG_RESOLUTION_UNKNOWN : PNG_RESOLUTION_METER);
+}
+
+void WriteCarried(png_structp png, png_infop info, const CarriedMetadata& carried)
+{
+    // A profile that libpng finds fault with is left out, and the rest is written.
+    png_set_benign_errors(png, true);
+    if (!carried.colourProfile.empty())
+        png_set_iCCP(png, info, "ICC profile", PNG_COMPRESSION_TYPE_BASE, AsBytes(carried.colourProfile),
+                     static_cast<png_uint_32>(carried.colourProfile.size()));
+    if (carried.resolution)
+        WriteResolution(png, info, *carried.resolution);
+    if (carried.exif.starts_with(kExifStart) && carried.exif.size() > kExifStart.size())
+        png_set_eXIf_1(png, info, static_cast<png_uint_32>(carried.exif.size() - kExifStart.size()),
+                       const_cast<png_bytep>(AsBytes(carried.exif) + kExifStart.size()));
+}
+
 } // namespace
 
 PictureFile DecodePng(std::string_view bytes)
@@ -121,6 +175,7 @@ PictureFile DecodePng(std::string_view bytes)
         ReadPixels(png, info, contents.picture);
         png_read_end(png, info);
         ReadMetadata(png, info, contents);
+        ReadCarried(png, info, contents.carried);
     });
     return contents;
 }
@@ -140,6 +195,7 @@ std::string EncodePng(const PictureFile& contents)
         png_set_compression_level(png, kCompressionLevel);
         png_set_IHDR(png, info, picture.Width(), picture.Height(), format.bits, colorType, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        WriteCarried(png, info, contents.carried);
         png_write_info(png, info);
         for (const PngChunk& chunk : contents.pngChunks)
             png_write_chunk(png, AsBytes(chunk.name), AsBytes(chunk.data), chunk.data.size());

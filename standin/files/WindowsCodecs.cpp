@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <windows.h>
 
-#include <shlwapi.h>
 #include <wincodec.h>
 #include <wrl/client.h>
 
@@ -67,26 +66,6 @@ void SwapRedAndBlue(uint8_t* row, int32_t width, const PixelFormat& format)
         std::swap(row[0], row[2]);
 }
 
-void AskForHighQuality(IPropertyBag2& options)
-{
-    wchar_t name[] = L"ImageQuality";
-    PROPBAG2 option = {.pstrName = name};
-    VARIANT quality = {};
-    V_VT(&quality) = VT_R4;
-    V_R4(&quality) = 0.95f;
-    options.Write(1, &option, &quality); // a codec without the option keeps its own quality
-}
-
-std::string ContentsOf(IStream& stream, const Imaging& imaging)
-{
-    ULARGE_INTEGER size;
-    imaging.Check(::IStream_Size(&stream, &size));
-    imaging.Check(::IStream_Reset(&stream));
-    std::string bytes(size.QuadPart, '\0');
-    imaging.Check(::IStream_Read(&stream, bytes.data(), bytes.size()));
-    return bytes;
-}
-
 } // namespace
 
 Picture DecodeWithWindows(std::string_view bytes)
@@ -115,34 +94,6 @@ Picture DecodeWithWindows(std::string_view bytes)
         SwapRedAndBlue(picture.Pixel(0, y), picture.Width(), layout.format);
     }
     return picture;
-}
-
-std::string EncodeJpeg(const Picture& picture)
-{
-    const Imaging imaging("cannot be written as a JPEG file");
-    ComPtr<IStream> stream;
-    imaging.Check(::CreateStreamOnHGlobal(nullptr, TRUE, &stream));
-    ComPtr<IWICBitmapEncoder> encoder;
-    imaging.Check(imaging->CreateEncoder(GUID_ContainerFormatJpeg, nullptr, &encoder));
-    imaging.Check(encoder->Initialize(stream.Get(), WICBitmapEncoderNoCache));
-
-    ComPtr<IWICBitmapFrameEncode> frame;
-    ComPtr<IPropertyBag2> options;
-    imaging.Check(encoder->CreateNewFrame(&frame, &options));
-    AskForHighQuality(*options.Get());
-    imaging.Check(frame->Initialize(options.Get()));
-    imaging.Check(frame->SetSize(picture.Width(), picture.Height()));
-    GUID format = picture.Format().colorPlanes == 1 ? GUID_WICPixelFormat8bppGray : GUID_WICPixelFormat24bppBGR;
-    imaging.Check(frame->SetPixelFormat(&format));
-
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        std::vector<uint8_t> row(picture.Pixel(0, y), picture.Pixel(picture.Width(), y));
-        SwapRedAndBlue(row.data(), picture.Width(), picture.Format());
-        imaging.Check(frame->WritePixels(1, row.size(), row.size(), row.data()));
-    }
-    imaging.Check(frame->Commit());
-    imaging.Check(encoder->Commit());
-    return ContentsOf(*stream.Get(), imaging);
 }
 
 } // namespace StandIn

@@ -162,6 +162,8 @@ ExitStatus Correct(const CommandLine& line)
     options.title = *line.input;
     if (!plugin.Accepts(file.picture))
         throw BadInput(*line.input + ": is too large for the filter");
+    if (line.output)
+        WithFile(*line.output, [&](const fs::path& path) { CheckPictureFits(path, file.picture); });
 
     if (line.silent) {
         PrintStatus(DescribeCamera(options.xmpPacket));

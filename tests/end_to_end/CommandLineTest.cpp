@@ -256,6 +256,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     mFolder.Write("lying.tif", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}));
     const std::string row = Lzw(std::string(2'000'001, '\0'));
     mFolder.Write("wide.tif", TiffOf({2'000'001, 1000, 1, TiffCompression::kLzw, 1}, std::vector(1000, row)));
+    Save("wide.png", Picture(65501, 4, {1}));
     const auto filesBefore = mFolder.List();
     const std::pair<std::string, const char*> cases[] = {
         {"missing.png", "missing.png: no such file"},
@@ -288,6 +289,9 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"in.png --record nowhere/run.txt", "nowhere/run.txt: cannot be written"},
         {"in.png -o nowhere/out.png", "nowhere/out.png: cannot be written"},
         {"in.png -o out.gif", "out.gif: must end in"},
+        // Found out before the filter runs, so no more is said than this.
+        {"wide.png -o wide.jpg",
+         "wide.jpg: cannot hold 65501 by 4 pixels: a JPEG file has at most 65500 across and down"},
     };
     for (const auto& [arguments, complaint] : cases) {
         SCOPED_TRACE(arguments);

@@ -2,13 +2,16 @@
 // picture is opened upright.
 #include "standin/BadInput.h"
 #include "standin/files/CameraExif.h"
+#include "standin/files/Codecs.h"
 #include "standin/files/DocumentMetadata.h"
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
 #include "standin/files/PictureFile.h"
 #include "standin/files/TiffExif.h"
+#include "standin/files/TiffMetadata.h"
 #include "support/AllocationCeiling.h"
 #include "support/Damage.h"
+#include "support/FileParts.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestPictures.h"
 #include "xmp/Packet.h"
@@ -162,6 +165,14 @@ public:
         exif_entry_unref(entry);
     }
 
+    // The thumbnail's own entries are libexif's to write.
+    void SetThumbnail(std::string_view jpeg)
+    {
+        mData->data = static_cast<unsigned char*>(std::malloc(jpeg.size()));
+        std::memcpy(mData->data, jpeg.data(), jpeg.size());
+        mData->size = static_cast<unsigned int>(jpeg.size());
+    }
+
     std::string Saved() const
     {
         unsigned char* bytes = nullptr;
@@ -266,6 +277,8 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
         // The one sound value among them, or nothing.
         EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
         UprightExifBlock(block);
+        WrittenExifBlock(block, 3, 2, Resolution{300, 300});
+        ExifResolution(block);
         EXPECT_EQ(ceiling.Refused(), 0u) << what;
     }
 }
@@ -357,10 +370,181 @@ TEST(TiffExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
         const CameraExif exif = ReadTiffExif(tiff);
         EXPECT_EQ(exif.orientation, 1) << what;
         EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
+        const CameraExif carried = ReadCameraExif(ReadTiffMetadata(tiff).exif);
+        EXPECT_EQ(carried.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
         EXPECT_EQ(ceiling.Refused(), 0u) << what;
     }
     // The sound directory that the cases are made from.
     EXPECT_EQ(ReadTiffExif(SmallTiff({make})).properties.GetText(kTiff["Make"]), "C1");
+}
+
+// An ICC profile of the colour space for a display: a header, its white, and a tone curve. libpng ignores a profile
+// that compresses to less than a few dozen bytes.
+std::string ProfileOf(std::string_view space)
+{
+    constexpr uint32_t kWhiteAt = 156, kWhiteSize = 20, kCurveAt = kWhiteAt + kWhiteSize, kCurvePoints = 100;
+    constexpr uint32_t kSize = kCurveAt + 12 + 2 * kCurvePoints;
+    std::string profile(kSize, '\0');
+    const auto put = [&](size_t at, std::string_view bytes) { profile.replace(at, bytes.size(), bytes); };
+    put(0, Words({kSize}));
+    put(8, Words({0x04300000}));
+    put(12, "mntr");
+    put(16, space);
+    put(20, "XYZ ");
+    put(36, "acsp");
+    put(68, Words({0xF6D6, 0x10000, 0xD32D})); // the white that profiles are made for
+    put(128, Words({2}) + "wtpt" + Words({kWhiteAt, kWhiteSize}) + "kTRC" + Words({kCurveAt, kSize - kCurveAt}));
+    put(kWhiteAt, "XYZ " + Words({0, 0xF6D6, 0x10000, 0xD32D}));
+    put(kCurveAt, "curv" + Words({0, kCurvePoints}));
+    for (uint32_t i = 0; i < kCurvePoints; ++i)
+        put(kCurveAt + 12 + 2 * i, Words({i * i * 6}, 2));
+    return profile;
+}
+
+// A camera's EXIF of the make and the exposure time.
+std::string CameraBlock()
+{
+    ExifBlock block;
+    block.Add(EXIF_IFD_0, EXIF_TAG_MAKE, EXIF_FORMAT_ASCII, "Corvane\0"s);
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_EXPOSURE_TIME, EXIF_FORMAT_RATIONAL, Words({1, 125}));
+    return block.Saved();
+}
+
+// Each kind of file, with a profile, 300 pixels an inch and a camera's EXIF, is written as each other kind with the
+// three of them, in that kind's own form. A CMYK profile no longer fits the picture.
+TEST(CarriedMetadata, ReachEveryKindOfFileFromEvery)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string grey = ProfileOf("GRAY"), cmyk = ProfileOf("CMYK");
+    const auto tiffWith = [](const std::string& profile) {
+        constexpr uint32_t kTiffUndefined = 7;
+        return SmallTiff(
+            {
+                {0x0102, kTiffShort, 1, Words({8}, 2)},
+                {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                {0x011A, kTiffRational, 1, Words({300, 1})},
+                {0x011B, kTiffRational, 1, Words({300, 1})},
+                {0x0128, kTiffShort, 1, Words({2}, 2)},
+                {0x8773, kTiffUndefined, uint32_t(profile.size()), profile},
+            },
+            {{0x829A, kTiffRational, 1, Words({1, 125})}});
+    };
+    folder.Write("grey.tif", tiffWith(grey));
+    folder.Write("cmyk.tif", tiffWith(cmyk));
+    const std::string rgb = ProfileOf("RGB ");
+    const PictureFile camera = {
+        .picture = Waves(3, 2),
+        .carried = {.colourProfile = rgb, .resolution = Resolution{300, 300}, .exif = CameraBlock()}};
+    WritePictureFile(path("rgb.png"), camera);
+    WritePictureFile(path("rgb.jpg"), camera);
+
+    const std::pair<const char*, std::string> cases[] = {
+        {"grey.tif", grey}, {"rgb.png", rgb}, {"rgb.jpg", rgb}, {"cmyk.tif", ""}};
+    for (const auto& [in, profile] : cases) {
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(in) + " to " + out);
+            WritePictureFile(path(out), ReadPictureFile(path(in)));
+            const CarriedMetadata carried = ReadPictureFile(path(out)).carried;
+            const bool fits = !profile.empty();
+            EXPECT_EQ(carried.colourProfile, profile);
+            ASSERT_TRUE(carried.resolution);
+            EXPECT_EQ(carried.resolution->unit, Resolution::Unit::kInch);
+            EXPECT_NEAR(carried.resolution->across, 300, 0.01);
+            EXPECT_NEAR(carried.resolution->down, 300, 0.01);
+            const Xmp::Node exif = ReadCameraExif(carried.exif).properties;
+            EXPECT_EQ(exif.GetText(kTiff["Make"]), "Corvane");
+            EXPECT_EQ(exif.GetText(kExif["ExposureTime"]), "1/125");
+            EXPECT_EQ(exif.GetText(kTiff["XResolution"]), "300/1");
+
+            const std::string bytes = ReadBytes(path(out));
+            if (std::string_view(out) == "out.jpg") {
+                const auto jfif = JpegSegments(bytes, 0xE0);
+                ASSERT_EQ(jfif.size(), 1u);
+                EXPECT_EQ(jfif[0].substr(7, 5), "\1\1\x2C\1\x2C"s) << "300 an inch, across and down";
+                EXPECT_EQ(JpegSegments(bytes, 0xE2), std::vector<std::string>(fits, "ICC_PROFILE\0\1\1"s + profile));
+                EXPECT_THAT(JpegSegments(bytes, 0xE1), testing::ElementsAre(testing::StartsWith("Exif\0\0"s)));
+                // A block that is true already goes as it came.
+                if (std::string_view(in).ends_with(".jpg")) {
+                    EXPECT_EQ(JpegSegments(bytes, 0xE1), JpegSegments(ReadBytes(path(in)), 0xE1));
+                }
+            } else {
+                EXPECT_EQ(PngChunks(bytes, "pHYs"), std::vector{Words({11811, 11811}) + "\1"}) << "pixels a metre";
+                EXPECT_EQ(PngChunks(bytes, "iCCP").size(), size_t{fits});
+                EXPECT_THAT(PngChunks(bytes, "eXIf"), testing::ElementsAre(testing::StartsWith("MM\0\x2A"s)));
+            }
+        }
+    }
+}
+
+// A JPEG's segment holds less than 64 KiB, and its pieces are numbered; they may come in any order.
+TEST(CarriedMetadata, AProfileSpreadOverSegmentsComesBackWhole)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.PathOf("long.jpg").ToStdWString();
+    std::string profile = ProfileOf("RGB ");
+    for (int i = 0; profile.size() < 150'000; ++i)
+        profile += static_cast<char>(i * 7);
+    WritePictureFile(file, {.picture = Waves(4, 4), .carried = {.colourProfile = profile}});
+    const std::string jpeg = ReadBytes(file);
+    const std::vector<std::string> pieces = JpegSegments(jpeg, 0xE2);
+    ASSERT_EQ(pieces.size(), 3u);
+    EXPECT_EQ(ReadPictureFile(file).carried.colourProfile, profile);
+
+    // The first and the last piece swapped, each with its marker and length.
+    const size_t first = jpeg.find(pieces[0]) - 4, last = jpeg.find(pieces[2]) - 4;
+    const size_t firstEnd = first + 4 + pieces[0].size(), lastEnd = last + 4 + pieces[2].size();
+    folder.Write("long.jpg", jpeg.substr(0, first) + jpeg.substr(last, lastEnd - last) +
+                                 jpeg.substr(firstEnd, last - firstEnd) + jpeg.substr(first, firstEnd - first) +
+                                 jpeg.substr(lastEnd));
+    EXPECT_EQ(ReadPictureFile(file).carried.colourProfile, profile);
+}
+
+using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
+
+ExifOwner LoadExif(const std::string& block)
+{
+    return ExifOwner(
+        exif_data_new_from_data(reinterpret_cast<const unsigned char*>(block.data()), unsigned(block.size())),
+        exif_data_unref);
+}
+
+uint32_t NumberOf(const ExifOwner& exif, ExifIfd ifd, ExifTag tag)
+{
+    const ExifEntry* entry = exif_content_get_entry(exif->ifd[ifd], tag);
+    if (!entry)
+        return 0;
+    const ExifByteOrder order = exif_data_get_byte_order(exif.get());
+    return entry->format == EXIF_FORMAT_SHORT ? exif_get_short(entry->data, order) : exif_get_long(entry->data, order);
+}
+
+// A camera held on its side stores a wide picture, says that it is to be turned, and keeps a sideways thumbnail.
+TEST(CameraFiles, WriteExifThatIsTrueOfTheUprightPicture)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    ExifBlock block;
+    block.Add(EXIF_IFD_0, EXIF_TAG_MAKE, EXIF_FORMAT_ASCII, "Corvane\0"s);
+    block.Add(EXIF_IFD_0, EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT, Words({6}, 2));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION, EXIF_FORMAT_SHORT, Words({30}, 2));
+    block.Add(EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION, EXIF_FORMAT_SHORT, Words({20}, 2));
+    block.SetThumbnail(EncodeJpeg(Picture(12, 8, {1})));
+    const std::string stored = block.Saved();
+    ASSERT_GT(LoadExif(stored)->size, 0u);
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+
+    for (const char* out : {"out.jpg", "out.png"}) {
+        SCOPED_TRACE(out);
+        WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+        const PictureFile written = ReadPictureFile(path(out));
+        EXPECT_EQ(written.picture.Width(), 20);
+        const ExifOwner exif = LoadExif(written.carried.exif);
+        EXPECT_EQ(NumberOf(exif, EXIF_IFD_0, EXIF_TAG_ORIENTATION), 1u);
+        EXPECT_EQ(NumberOf(exif, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION), 20u);
+        EXPECT_EQ(NumberOf(exif, EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION), 30u);
+        EXPECT_EQ(exif->size, 0u) << "the sideways thumbnail";
+        EXPECT_EQ(ReadCameraExif(written.carried.exif).properties.GetText(kTiff["Make"]), "Corvane");
+    }
 }
 
 TEST(CameraFiles, AreWrittenUpright)
@@ -407,6 +591,7 @@ TEST(CameraFiles, WithDamagedExifOpenWithoutItOrAreRefused)
         const CameraExif exif = ReadCameraExif(block);
         EXPECT_NO_THROW(FillFromExif("", exif.properties));
         UprightExifBlock(block);
+        WrittenExifBlock(block, 3, 2, Resolution{300, 300});
         // Decoding the whole picture each time would take too long for every cut.
         if (++copies % 7 != 0 || block.size() + 2 > UINT16_MAX)
             return;
@@ -443,6 +628,7 @@ TEST(CameraFiles, WithDamagedTiffDirectoriesOpenWithoutThemOrAreRefused)
             const std::string damaged = tiff.substr(0, from) + stretch + tiff.substr(to);
             const CameraExif exif = ReadTiffExif(damaged);
             EXPECT_THAT(exif.orientation, testing::AllOf(testing::Ge(1), testing::Le(8)));
+            ReadTiffMetadata(damaged);
             EXPECT_NO_THROW(FillFromExif("", exif.properties));
             // Decoding the whole picture each time would take too long for every cut.
             if (++copies % 13 != 0)

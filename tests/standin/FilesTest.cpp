@@ -1,6 +1,7 @@
 #include "standin/BadInput.h"
 #include "standin/DescriptorText.h"
 #include "standin/files/Codecs.h"
+#include "support/FileParts.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLenses.h"
 #include "support/TestPictures.h"
@@ -54,18 +55,55 @@ TEST_F(PictureFiles, SixteenBitWhiteIsTheHostsWhite)
     EXPECT_EQ(picture.Sample(2, 0, 0), 32768);
 }
 
-TEST_F(PictureFiles, JpegKeepsItsColoursAndOrientationAndIsWhiteWhereTransparent)
+TEST_F(PictureFiles, JpegKeepsItsColoursAndIsWhiteWhereTransparent)
 {
     const Picture orange =
         Paint(64, 16, {3, true, 16}, [](int x, int, int plane) { return plane == 3 ? x < 32 : 0.9 - 0.4 * plane; });
-    const std::string exif = "\xFF\xE1\0\x0A"s + "Exif\0\0MM"s;
-    const PictureFile copy = RoundTrip("a.JPG", {.picture = orange, .jpegSegments = exif});
+    const PictureFile copy = RoundTrip("a.JPG", {.picture = orange});
     ASSERT_EQ(copy.picture.Format(), kRgb8);
     EXPECT_NEAR(copy.picture.Sample(4, 4, 0), 230, 3);
     EXPECT_NEAR(copy.picture.Sample(4, 4, 2), 25, 3);
     EXPECT_NEAR(copy.picture.Sample(60, 4, 2), 255, 3);
-    EXPECT_EQ(copy.jpegSegments, exif);
     EXPECT_EQ(RoundTrip("b.jpeg", {Waves(9, 9, {1})}).picture.Format(), PixelFormat{1});
+}
+
+// The worst difference between two pictures of the same size, over the colour planes.
+int WorstDifference(const Picture& one, const Picture& other)
+{
+    int worst = 0;
+    for (int32_t y = 0; y < one.Height(); ++y)
+        for (int32_t x = 0; x < one.Width(); ++x)
+            for (int plane = 0; plane < one.Format().colorPlanes; ++plane)
+                worst = std::max(worst, std::abs(one.Sample(x, y, plane) - other.Sample(x, y, plane)));
+    return worst;
+}
+
+// At quality 95 each entry of the usual quantisation tables is scaled to a tenth, rounded; at the usual 75 to a half.
+// Their first entries, in the order stored, are 16 11 12 for brightness and 17 18 18 for colour.
+TEST_F(PictureFiles, JpegIsWrittenAtQuality95WithTheColoursAtFullResolution)
+{
+    // Large enough for its file to be written in several pieces.
+    const Picture waves = Waves(600, 400);
+    const std::string jpeg = EncodeJpeg(waves);
+    ASSERT_GT(jpeg.size(), 100'000u);
+    const std::vector<std::string> tables = JpegSegments(jpeg, 0xDB);
+    std::string entries;
+    for (const std::string& table : tables)
+        for (size_t at = 0; at + 65 <= table.size(); at += 65)
+            entries += table.substr(at, 4);
+    EXPECT_EQ(entries, "\0\2\1\1\1\2\2\2"s);
+
+    const std::vector<std::string> frames = JpegSegments(jpeg, 0xC0);
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].size(), 6 + 3 * 3u);
+    for (int component = 0; component < 3; ++component)
+        EXPECT_EQ(frames[0][7 + 3 * component], '\x11') << "component " << component;
+
+    // Columns of red and blue, one pixel wide, which halved colours would blur to purple.
+    const Picture stripes =
+        Paint(64, 16, kRgb8, [](int x, int, int plane) { return plane == 1 ? 0 : (x + plane / 2) % 2; });
+    EXPECT_LE(WorstDifference(Decode(EncodeJpeg(stripes)).picture, stripes), 4);
+    EXPECT_LE(WorstDifference(Decode(jpeg).picture, waves), 12);
 }
 
 // One uncompressed pixel of three 16-bit samples.
@@ -95,7 +133,7 @@ TEST_F(PictureFiles, GiveUpTheirXmpPacket)
     EXPECT_EQ(Decode(EncodePng({Waves(2, 2), "", {{"iTXt", "XML:xmp\0\0\0\0\0"s + wrapped}}})).xmpPacket, packet);
     EXPECT_EQ(Decode(TiffOfOnePixel(0, 0, 0) + wrapped).xmpPacket, packet);
     const std::string segment = "\xFF\xE1"s + char((wrapped.size() + 2) >> 8) + char(wrapped.size() + 2) + wrapped;
-    EXPECT_EQ(RoundTrip("a.jpg", {.picture = Waves(2, 2), .jpegSegments = segment}).xmpPacket, packet);
+    EXPECT_EQ(Decode(EncodeJpeg(Waves(2, 2)).insert(2, segment)).xmpPacket, packet);
 }
 
 TEST_F(PictureFiles, AreRefusedWhenCutShort)

@@ -1,0 +1,148 @@
+#include "standin/BadInput.h"
+#include "standin/files/Codecs.h"
+
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+
+// The library was built with its own boolean, an int, which is not the one that windows.h declares.
+#define boolean JpegBoolean
+#include <jerror.h>
+#include <jpeglib.h>
+#undef boolean
+
+namespace StandIn {
+namespace {
+
+// As an editor saves a photograph at its best: every sample's colour kept at full resolution.
+constexpr int kQuality = 95;
+static_assert(kLargestJpegSide == JPEG_MAX_DIMENSION);
+constexpr size_t kBufferBytes = 64 << 10;
+
+struct Destination : jpeg_destination_mgr {
+    std::string bytes;
+    char buffer[kBufferBytes];
+};
+
+Destination& DestinationOf(j_compress_ptr jpeg)
+{
+    return *static_cast<Destination*>(jpeg->dest);
+}
+
+void StartBuffer(j_compress_ptr jpeg)
+{
+    Destination& destination = DestinationOf(jpeg);
+    destination.next_output_byte = reinterpret_cast<JOCTET*>(destination.buffer);
+    destination.free_in_buffer = kBufferBytes;
+}
+
+// Appends the first bytes of the buffer, or fails as libjpeg's own calls do.
+void Flush(j_compress_ptr jpeg, size_t bytes)
+{
+    Destination& destination = DestinationOf(jpeg);
+    try {
+        destination.bytes.append(destination.buffer, bytes);
+        StartBuffer(jpeg);
+        return;
+    } catch (const std::bad_alloc&) {
+    }
+    ERREXIT(jpeg, JERR_OUT_OF_MEMORY);
+}
+
+// libjpeg fails by calling its error handler, which jumps back to where the steps began.
+struct Failure {
+    jpeg_error_mgr manager;
+    std::jmp_buf start;
+};
+
+// The steps must therefore hold nothing with a destructor across libjpeg's calls.
+template <typename Steps>
+void Compress(Destination& destination, const Steps& steps)
+{
+    jpeg_compress_struct jpeg = {};
+    Failure failure;
+    jpeg.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<Failure*>(common->err)->start, 1);
+    };
+    // Nothing goes to the console.
+    failure.manager.output_message = [](j_common_ptr) {};
+    destination.init_destination = StartBuffer;
+    destination.empty_output_buffer = [](j_compress_ptr jpeg) -> JpegBoolean {
+        // Whatever it says is left free, the whole buffer is full.
+        Flush(jpeg, kBufferBytes);
+        return true;
+    };
+    destination.term_destination = [](j_compress_ptr jpeg) { Flush(jpeg, kBufferBytes - jpeg->dest->free_in_buffer); };
+    if (setjmp(failure.start)) {
+        jpeg_destroy_compress(&jpeg);
+        throw BadInput("cannot be written as a JPEG file");
+    }
+    jpeg_create_compress(&jpeg);
+    jpeg.dest = &destination;
+    steps(jpeg);
+    jpeg_destroy_compress(&jpeg);
+}
+
+// The header counts in whole pixels an inch or a centimetre, or gives their proportion in numbers up to 65535.
+void SetDensity(jpeg_compress_struct& jpeg, const Resolution& resolution)
+{
+    constexpr double kLargest = UINT16_MAX;
+    const double larger = std::max(resolution.across, resolution.down);
+    const double scale = resolution.unit == Resolution::Unit::kNone ? std::min(1.0, kLargest / larger) : 1;
+    const auto whole = [&](double number) {
+        return static_cast<UINT16>(std::clamp(std::round(number * scale), 1.0, kLargest));
+    };
+    constexpr UINT8 kUnits[] = {0, 1, 2}; // by Resolution::Unit, as the header numbers them
+    jpeg.density_unit = kUnits[static_cast<int>(resolution.unit)];
+    jpeg.X_density = whole(resolution.across);
+    jpeg.Y_density = whole(resolution.down);
+}
+
+// After the header, which has to come first.
+void WriteCarried(jpeg_compress_struct& jpeg, const CarriedMetadata& carried)
+{
+    constexpr size_t kLongestPayload = 0xFFFF - 2;
+    constexpr size_t kLongestProfile = 255 * (kLongestPayload - 16); // in segments numbered by a byte
+    const auto* exif = reinterpret_cast<const JOCTET*>(carried.exif.data());
+    if (!carried.exif.empty() && carried.exif.size() <= kLongestPayload)
+        jpeg_write_marker(&jpeg, JPEG_APP0 + 1, exif, static_cast<unsigned int>(carried.exif.size()));
+    const auto* profile = reinterpret_cast<const JOCTET*>(carried.colourProfile.data());
+    if (!carried.colourProfile.empty() && carried.colourProfile.size() <= kLongestProfile)
+        jpeg_write_icc_profile(&jpeg, profile, static_cast<unsigned int>(carried.colourProfile.size()));
+}
+
+void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMetadata& carried)
+{
+    const bool isGrey = picture.Format().colorPlanes == 1;
+    jpeg.image_width = picture.Width();
+    jpeg.image_height = picture.Height();
+    jpeg.input_components = isGrey ? 1 : 3;
+    jpeg.in_color_space = isGrey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_set_quality(&jpeg, kQuality, true);
+    for (int i = 0; i < jpeg.num_components; ++i)
+        jpeg.comp_info[i].h_samp_factor = jpeg.comp_info[i].v_samp_factor = 1;
+    if (carried.resolution)
+        SetDensity(jpeg, *carried.resolution);
+}
+
+} // namespace
+
+std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried)
+{
+    const auto destination = std::make_unique<Destination>();
+    Compress(*destination, [&](jpeg_compress_struct& jpeg) {
+        SetUp(jpeg, picture, carried);
+        jpeg_start_compress(&jpeg, true);
+        WriteCarried(jpeg, carried);
+        while (jpeg.next_scanline < jpeg.image_height) {
+            JSAMPROW row = const_cast<JSAMPROW>(picture.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
+            jpeg_write_scanlines(&jpeg, &row, 1);
+        }
+        jpeg_finish_compress(&jpeg);
+    });
+    return std::move(destination->bytes);
+}
+
+} // namespace StandIn
