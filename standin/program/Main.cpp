@@ -118,13 +118,20 @@ void Report(const CommandLine& line, const Outcome& outcome)
     // A positive result has been explained by the filter itself; a negative one is for the host to report.
     if (outcome.result < 0 && outcome.result != Tavenir::kUserCancelled)
         PrintComplaint("the filter failed with error " + std::to_string(outcome.result));
-    if (line.silent)
+    if (line.silent && !WasInterrupted())
         PrintStatus(DescribeProfile(outcome.descriptor));
     if (line.time) {
         char text[64];
         std::snprintf(text, sizeof text, "filter: %.3f s, %.0f MiB", outcome.seconds, outcome.addedBytes / 0x1p20);
         PrintStatus(text);
     }
+}
+
+// A run that Ctrl+C stopped says so, and names no profile as applied.
+ExitStatus Cancelled()
+{
+    PrintStatus("cancelled");
+    return kNotAccepted;
 }
 
 // Encoding and writing take a while, and Ctrl+C still cancels the run until the first new file replaces its old one.
@@ -135,15 +142,24 @@ ExitStatus Save(const CommandLine& line, PictureFile file, const Descriptor& des
     if (line.output) {
         const auto write = [&](const fs::path& path) { return WritePictureFile(path, std::move(file), isCancelled); };
         if (!WithFile(*line.output, write))
-            return kNotAccepted;
+            return Cancelled();
         isCancelled = nullptr;
     }
     if (line.record) {
         const std::string recording = FormatRecording(descriptor);
         if (!WithFile(*line.record, [&](const fs::path& path) { return WriteBytes(path, recording, isCancelled); }))
-            return kNotAccepted;
+            return Cancelled();
     }
     return kAccepted;
+}
+
+// A silent run asks whether to stop as it goes; the dialog waits for its user, and nothing asks meanwhile.
+Outcome RunFilter(const CommandLine& line, const Plugin& plugin, Picture picture, RunOptions options)
+{
+    std::optional<InterruptsEndTheProgram> endingAtOnce;
+    if (!line.silent)
+        endingAtOnce.emplace(kNotAccepted);
+    return Host(std::move(picture), std::move(options)).Run(plugin.GetEntryPoint());
 }
 
 ExitStatus Correct(const CommandLine& line)
@@ -163,13 +179,15 @@ ExitStatus Correct(const CommandLine& line)
     if (!plugin.Accepts(file.picture))
         throw BadInput(*line.input + ": is too large for the filter");
 
-    if (line.silent) {
+    if (line.silent)
         PrintStatus(DescribeCamera(options.xmpPacket));
-        CatchInterrupts();
-    }
-    Outcome outcome = Host(std::move(file.picture), std::move(options)).Run(plugin.GetEntryPoint());
+    if (WasInterrupted())
+        return Cancelled();
+    Outcome outcome = RunFilter(line, plugin, std::move(file.picture), std::move(options));
     Report(line, outcome);
-    if (!outcome.IsAccepted() || WasInterrupted())
+    if (WasInterrupted())
+        return Cancelled();
+    if (!outcome.IsAccepted())
         return kNotAccepted;
     file.picture = std::move(outcome.picture);
     return Save(line, std::move(file), outcome.descriptor.value_or(Descriptor()));
@@ -178,6 +196,7 @@ ExitStatus Correct(const CommandLine& line)
 ExitStatus ShowAbout(const CommandLine& line)
 {
     const Plugin plugin = LoadPlugin();
+    const InterruptsEndTheProgram endingAtOnce(kNotAccepted);
     Host host({}, MakeOptions(line));
     return host.Send(plugin.GetEntryPoint(), Tavenir::Selector::kAbout) == Tavenir::kNoError ? kAccepted : kNotAccepted;
 }
@@ -206,6 +225,7 @@ ExitStatus Execute(std::span<const std::string> arguments)
 
 int wmain(int count, wchar_t** words)
 {
+    StandIn::CatchInterrupts();
     std::vector<std::string> arguments;
     for (const wchar_t* word : std::span(words, count).subspan(1))
         arguments.push_back(StandIn::ToUtf8(word));

@@ -290,6 +290,35 @@ TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRun)
     EXPECT_EQ(mFolder.List(), filesBefore);
 }
 
+// Until the program has read the picture and is about to start the filter, Ctrl+C once ended it as though it had
+// succeeded, and left a part file where it had tried whether OUT could be written.
+TEST_F(CommandLine, CtrlCWhileTheProgramStartsCancelsTheRun)
+{
+    Save("large.png", Picture(6000, 4000, kRgb8));
+    mFolder.Write("out.png", "the old picture");
+    const auto filesBefore = mFolder.List();
+    for (const char* mode : {"--silent", ""}) {
+        SCOPED_TRACE(mode);
+        const Exit exit = ExecuteAndInterruptEarly("large.png -o out.png " + std::string(mode));
+        EXPECT_EQ(exit.status, 1u) << exit.output;
+        EXPECT_THAT(exit.output, testing::EndsWith("cancelled\n"));
+        EXPECT_TRUE(mFolder.Read("out.png") == "the old picture") << "the picture was replaced";
+        EXPECT_EQ(mFolder.List(), filesBefore);
+    }
+}
+
+// The filter returns no settings when it is cancelled, and the profile that it would have applied is of no interest.
+TEST_F(CommandLine, CtrlCDuringTheCorrectionSaysThatTheRunWasCancelled)
+{
+    Save("large.png", Picture(6000, 4000, kRgb8));
+    const auto filesBefore = mFolder.List();
+    const std::string sample = " --xmp " + Quoted(SampleFile("facade.xmp")) + " --profiles " + Quoted(SampleFile("."));
+    const Exit exit = ExecuteAndInterrupt("large.png --silent --set LnAc=1 -o out.png" + sample, "camera: ");
+    EXPECT_EQ(exit.status, 1u) << exit.output;
+    EXPECT_THAT(exit.output, testing::MatchesRegex(R"(camera: Corvane C1, .*\ncancelled\n)"));
+    EXPECT_EQ(mFolder.List(), filesBefore);
+}
+
 // Else the dialog would open as though no profile had been named, and wait for the user; a window ends the program.
 TEST_F(CommandLine, RefusesAProfileThatTheFilterCannotReadBeforeTheDialogOpens)
 {
