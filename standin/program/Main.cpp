@@ -91,15 +91,26 @@ fs::path ExistingFolder(const fs::path& folder)
     return folder;
 }
 
+// The filter lists the profiles of the named one's lens, and would find none where no folder searched holds it: it
+// would then start afresh, from none of the values given. The profile may be named by --profile, --set or --play.
+std::optional<fs::path> NamedProfile(const std::optional<Descriptor>& descriptor)
+{
+    const std::string name = descriptor ? descriptor->TextOf(Tavenir::Code("LnPp")) : "";
+    if (name.empty())
+        return std::nullopt;
+    const fs::path file = ResolvePath(name);
+    std::error_code error;
+    return fs::is_regular_file(file, error) ? std::optional(file) : std::nullopt;
+}
+
 RunOptions MakeOptions(const CommandLine& line)
 {
     RunOptions options{.showDialog = !line.silent, .descriptor = MakeDescriptor(line)};
     options.playing = options.descriptor.has_value();
     for (const std::string& folder : line.profileFolders)
         options.profileFolders.push_back(WithFile(folder, ExistingFolder));
-    // The filter lists the profiles of the named one's lens, and would find none where no folder searched holds it.
-    if (line.profile)
-        options.profileFiles.push_back(ResolvePath(*line.profile));
+    if (const auto file = NamedProfile(options.descriptor))
+        options.profileFiles.push_back(*file);
     for (const std::string& assignment : line.texts) {
         const auto [key, text] = SplitAssignment(assignment);
         options.texts[std::string(key)] = text;

@@ -16,6 +16,7 @@
 namespace Testing {
 namespace {
 
+using namespace std::literals;
 using testing::HasSubstr;
 using Owner = Orvalo::UniqueHandle<HANDLE, ::CloseHandle>;
 
@@ -80,6 +81,20 @@ void PressOkInChildDialogs()
 class CommandLine : public ProgramTest {
 protected:
     CommandLine() { Save("in.png", mPicture); }
+
+    // A dialog run, whose user presses OK as soon as they can.
+    Exit ExecuteAndPressOk(const std::string& arguments) const
+    {
+        std::atomic<bool> ended = false;
+        std::thread user([&] {
+            for (; !ended; ::Sleep(50))
+                PressOkInChildDialogs();
+        });
+        const Exit exit = Execute(arguments);
+        ended = true;
+        user.join();
+        return exit;
+    }
 
     // Says no more than what it handed the filter, and what came back.
     void ExpectQuietSuccess(const std::string& arguments)
@@ -266,16 +281,28 @@ TEST_F(CommandLine, ADialogRunStartsFromTheNamedProfileOutsideTheFoldersSearched
     ExpectQuietSuccess(run + " --silent -o silent.png");
     EXPECT_TRUE(IsCorrectionOf(Load("silent.png"), mPicture, {.lens = barrel, .degrees = 10}));
 
-    std::atomic<bool> ended = false;
-    std::thread user([&] {
-        for (; !ended; ::Sleep(50))
-            PressOkInChildDialogs();
-    });
-    const Exit exit = Execute(run + " -o dialog.png");
-    ended = true;
-    user.join();
+    const Exit exit = ExecuteAndPressOk(run + " -o dialog.png");
     ASSERT_EQ(exit.status, 0u) << exit.output;
     EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
+}
+
+// The profile that a recording or a value names was found in a folder that this run does not search. Were it not
+// listed, the filter would choose it afresh, from its defaults.
+TEST_F(CommandLine, ADialogRunKeepsTheValuesOfARecordingOrOfValuesWhoseProfileLiesOutsideTheFoldersSearched)
+{
+    const std::string picture = Quoted(SampleFile("facade.png"));
+    const std::string values = " --set LnAs=0 --set LnRa=2.5 --set LnVp=10 --set LnSi=90 --set LnRc=20";
+    ExpectQuietSuccess(picture + " --silent --profiles " + Quoted(SampleFile(".")) + values + " --record run.txt");
+    ASSERT_THAT(mFolder.Read("run.txt"), HasSubstr("LnPp="));
+    for (const std::string& run :
+         {" --play run.txt"s, " --set LnPp=" + Quoted(SampleFile("corvane-24-50.qvp")) + values}) {
+        SCOPED_TRACE(run);
+        ExpectQuietSuccess(picture + run + " --silent -o silent.png --record silent.txt");
+        const Exit exit = ExecuteAndPressOk(picture + run + " -o dialog.png --record dialog.txt");
+        ASSERT_EQ(exit.status, 0u) << exit.output;
+        EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
+        EXPECT_EQ(mFolder.Read("dialog.txt"), mFolder.Read("silent.txt"));
+    }
 }
 
 // The filter has returned by the time it is said which profile it applied; the picture is still to be encoded.
