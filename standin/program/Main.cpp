@@ -80,7 +80,7 @@ std::optional<Descriptor> MakeDescriptor(const CommandLine& line)
     if (line.profile)
         AssignProfile(descriptor, WithFile(*line.profile, ReadCheckedProfile).file);
     for (const std::string& assignment : line.assignments)
-        Assign(descriptor, assignment);
+        AssignWithinRange(descriptor, assignment);
     return descriptor;
 }
 
