@@ -406,12 +406,23 @@ TEST_F(CommandLine, CtrlCWhileTheProgramStartsCancelsTheRun)
     const auto filesBefore = mFolder.List();
     for (const char* mode : {"--silent", ""}) {
         SCOPED_TRACE(mode);
-        const Exit exit = ExecuteAndInterruptEarly("large.png -o out.png " + std::string(mode));
+        const Exit exit = ExecuteAndInterruptWhen("large.png -o out.png " + std::string(mode), HasLoadedTheFilter);
         EXPECT_EQ(exit.status, 1u) << exit.output;
         EXPECT_THAT(exit.output, testing::EndsWith("cancelled\n"));
         EXPECT_TRUE(mFolder.Read("out.png") == "the old picture") << "the picture was replaced";
         EXPECT_EQ(mFolder.List(), filesBefore);
     }
+}
+
+// Nothing asks whether to stop while the dialog waits for its user, so Ctrl+C ends the program at once.
+TEST_F(CommandLine, CtrlCWhileTheDialogWaitsCancelsTheRun)
+{
+    const auto filesBefore = mFolder.List();
+    const auto showsTheDialog = [](DWORD process) { return ChildWindowsShowing().contains(process); };
+    const Exit exit = ExecuteAndInterruptWhen("in.png -o out.png --record run.txt", showsTheDialog);
+    EXPECT_EQ(exit.status, 1u) << exit.output;
+    EXPECT_EQ(exit.output, "cancelled\n");
+    EXPECT_EQ(mFolder.List(), filesBefore);
 }
 
 // The filter returns no settings when it is cancelled, and the profile that it would have applied is of no interest.
