@@ -234,9 +234,20 @@ ExitStatus Execute(std::span<const std::string> arguments)
 } // namespace
 } // namespace StandIn
 
+// The system calls this once it has loaded the libraries that the program needs, and before it runs any of the
+// program's own code or lets another thread run. Until then Ctrl+C is the system's, which would end the program as
+// though it had succeeded.
+void NTAPI CatchInterruptsOnLoad(void*, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        StandIn::CatchInterrupts();
+}
+
+extern "C" __attribute__((section(".CRT$XLB"), used)) const PIMAGE_TLS_CALLBACK kCatchInterruptsOnLoad =
+    CatchInterruptsOnLoad;
+
 int wmain(int count, wchar_t** words)
 {
-    StandIn::CatchInterrupts();
     std::vector<std::string> arguments;
     for (const wchar_t* word : std::span(words, count).subspan(1))
         arguments.push_back(StandIn::ToUtf8(word));

@@ -17,7 +17,8 @@ void ShowProgress(int32_t done, int32_t total);
 void ClearProgress();
 
 // From now on Ctrl+C only asks the program to stop, which it does where it next asks WasInterrupted. The program calls
-// this first of all, so that no Ctrl+C meets the system's own handling, which would end it as though it had succeeded.
+// this as soon as it is loaded, so that no Ctrl+C meets the system's own handling, which would end it as though it had
+// succeeded.
 void CatchInterrupts();
 bool WasInterrupted();
 
