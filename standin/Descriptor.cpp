@@ -10,6 +10,13 @@ const Descriptor::Value* Descriptor::Find(uint32_t key) const
     return entry == entries.end() ? nullptr : &entry->value;
 }
 
+std::string Descriptor::TextOf(uint32_t key) const
+{
+    const Value* value = Find(key);
+    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+    return text ? text->substr(0, text->find('\0')) : std::string();
+}
+
 void Descriptor::Put(uint32_t key, Value value)
 {
     const auto entry = std::ranges::find(entries, key, &DescriptorEntry::key);

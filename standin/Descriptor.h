@@ -18,6 +18,8 @@ struct Descriptor {
     using Value = std::variant<bool, int32_t, double, std::string, Descriptor>;
 
     const Value* Find(uint32_t key) const;
+    // Up to its terminator; empty where the key holds no text.
+    std::string TextOf(uint32_t key) const;
     // A key that is already there keeps its place.
     void Put(uint32_t key, Value value);
     void Remove(uint32_t key);

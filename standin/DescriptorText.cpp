@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <sstream>
@@ -88,60 +89,104 @@ std::optional<Value> ParseColor(std::string_view text)
 struct Form {
     std::optional<Value> (*parse)(std::string_view);
     const char* expected;
+    const char* number = nullptr; // what it takes within a range
 };
 
 constexpr Form kSwitch{ParseSwitch, "0 or 1"};
-constexpr Form kInteger{ParseInteger, "a whole number"};
-constexpr Form kReal{ParseReal, "a number from -3.4e38 to 3.4e38"};
+constexpr Form kInteger{ParseInteger, "a whole number", "a whole number"};
+constexpr Form kReal{ParseReal, "a number from -3.4e38 to 3.4e38", "a number"};
 constexpr Form kText{ParseText, "a text"};
 constexpr Form kColor{ParseColor, "R,G,B, each from 0 to 255"};
+
+// That of the dialog's control for the key. The filter itself takes any value, and so does a recording.
+struct Range {
+    double least, most;
+
+    bool Holds(const Value& value) const
+    {
+        const auto* whole = std::get_if<int32_t>(&value);
+        const auto* real = std::get_if<double>(&value);
+        const double number = whole ? *whole : real ? *real : std::numeric_limits<double>::quiet_NaN();
+        return least <= number && number <= most;
+    }
+};
+
+constexpr Range kPercentBothWays{-100, 100};
+
+// What a value may be: anything that the filter takes, or also only what the dialog's control offers.
+enum class Limit { kFilter, kControl };
 
 struct Key {
     std::string_view name;
     Form form;
     const char* meaning;
+    const char* standard; // what the filter takes when the key is not given
+    std::optional<Range> range = std::nullopt;
 };
 
 constexpr Key kKeys[] = {
-    {"LnAg", kSwitch, "correct distortion by the profile (1)"},
-    {"LnAc", kSwitch, "correct colour fringes by the profile (0)"},
-    {"LnAv", kSwitch, "correct vignetting by the profile (0)"},
-    {"LnAs", kSwitch, "scale the picture to fill the frame (1)"},
-    {"LnIp", kSwitch, "profile interpolation; only recorded"},
-    {"LnFo", kReal, "focus distance; only recorded"},
-    {"LnPp", kText, "the profile's Windows path"},
-    {"LnPr", kText, "the profile itself"},
-    {"LnIa", kReal, "the distortion slider's position; LnI1 and LnI3 do the correcting"},
-    {"LnI0", kReal, "distortion coefficient; only recorded"},
-    {"LnI1", kReal, "distortion: the cubic term (0)"},
-    {"LnI2", kReal, "distortion coefficient; only recorded"},
-    {"LnI3", kReal, "distortion: the linear term (1)"},
-    {"LnRa", kReal, "rotation in degrees"},
-    {"LnVp", kReal, "vertical perspective, -100 to 100"},
-    {"LnHp", kReal, "horizontal perspective, -100 to 100"},
-    {"LnSi", kReal, "scale in percent (100)"},
-    {"LnFt", kInteger, "edge: 1 extended, 2 transparent, 3 black, 4 white (2)"},
-    {"LnSb", kReal, "vignette amount, -100 to 100"},
-    {"LnSt", kInteger, "vignette midpoint, 0 to 100 (50)"},
-    {"LnRc", kReal, "red/cyan fringe, -100 to 100"},
-    {"LnGm", kReal, "green/magenta fringe, -100 to 100"},
-    {"LnBy", kReal, "blue/yellow fringe, -100 to 100"},
-    {"LnNa", kInteger, "grid size"},
-    {"LnIh", kInteger, "grid offset, horizontal"},
-    {"LnIv", kInteger, "grid offset, vertical"},
-    {"LnIs", kColor, "grid colour, as R,G,B"},
-    {"LnNm", kSwitch, "show the grid"},
+    {"LnAg", kSwitch, "correct distortion by the profile", "1"},
+    {"LnAc", kSwitch, "correct colour fringes by the profile", "0"},
+    {"LnAv", kSwitch, "correct vignetting by the profile", "0"},
+    {"LnAs", kSwitch, "scale the picture to fill the frame", "1"},
+    {"LnIp", kSwitch, "profile interpolation; only recorded", "0"},
+    {"LnFo", kReal, "focus distance; only recorded", "0"},
+    {"LnPp", kText, "the profile's Windows path", "none"},
+    {"LnPr", kText, "the profile itself", "none"},
+    {"LnIa", kReal, "the distortion slider's position; LnI1 and LnI3 do the correcting", "0", kPercentBothWays},
+    {"LnI0", kReal, "distortion coefficient; only recorded", "0"},
+    {"LnI1", kReal, "distortion: the cubic term", "0"},
+    {"LnI2", kReal, "distortion coefficient; only recorded", "0"},
+    {"LnI3", kReal, "distortion: the linear term", "1"},
+    {"LnRa", kReal, "rotation in degrees", "0", Range{-360, 360}},
+    {"LnVp", kReal, "vertical perspective", "0", kPercentBothWays},
+    {"LnHp", kReal, "horizontal perspective", "0", kPercentBothWays},
+    {"LnSi", kReal, "scale in percent", "100", Range{50, 150}},
+    {"LnFt", kInteger, "edge: 1 extended, 2 transparent, 3 black, 4 white", "2", Range{1, 4}},
+    {"LnSb", kReal, "vignette amount", "0", kPercentBothWays},
+    {"LnSt", kInteger, "vignette midpoint", "50", Range{0, 100}},
+    {"LnRc", kReal, "red/cyan fringe", "0", kPercentBothWays},
+    {"LnGm", kReal, "green/magenta fringe", "0", kPercentBothWays},
+    {"LnBy", kReal, "blue/yellow fringe", "0", kPercentBothWays},
+    {"LnNa", kInteger, "grid size", "64", Range{8, 256}},
+    {"LnIh", kInteger, "grid offset, horizontal", "0"},
+    {"LnIv", kInteger, "grid offset, vertical", "0"},
+    {"LnIs", kColor, "grid colour, as R,G,B", "127,127,127"},
+    {"LnNm", kSwitch, "show the grid", "0"},
 };
 
-void Assign(Descriptor& descriptor, std::string_view name, std::string_view text)
+// "-100 to 100"
+std::string Shown(const Range& range)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g to %g", range.least, range.most);
+    return text;
+}
+
+const Key& FindKey(std::string_view name)
 {
     const auto* key = std::ranges::find(kKeys, name, &Key::name);
     if (key == std::end(kKeys))
         throw BadInput("unknown key '" + std::string(name) + "'");
-    auto value = key->form.parse(text);
+    return *key;
+}
+
+Value Parse(const Key& key, std::string_view text, Limit limit)
+{
+    auto value = key.form.parse(text);
+    const std::optional<Range> range = limit == Limit::kControl ? key.range : std::nullopt;
+    if (range && !(value && range->Holds(*value)))
+        throw BadInput(std::string(key.name) + " takes " + key.form.number + " from " + Shown(*range) + ", not '" +
+                       std::string(text) + "'");
     if (!value)
-        throw BadInput(std::string(name) + " takes " + key->form.expected + ", not '" + std::string(text) + "'");
-    descriptor.Put(Code(name), std::move(*value));
+        throw BadInput(std::string(key.name) + " takes " + key.form.expected + ", not '" + std::string(text) + "'");
+    return std::move(*value);
+}
+
+void Assign(Descriptor& descriptor, std::string_view assignment, Limit limit)
+{
+    const auto [name, text] = SplitAssignment(assignment);
+    descriptor.Put(Code(name), Parse(FindKey(name), text, limit));
 }
 
 std::string Unescape(std::string_view text)
@@ -205,8 +250,12 @@ std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view a
 
 void Assign(Descriptor& descriptor, std::string_view assignment)
 {
-    const auto [name, text] = SplitAssignment(assignment);
-    Assign(descriptor, name, text);
+    Assign(descriptor, assignment, Limit::kFilter);
+}
+
+void AssignWithinRange(Descriptor& descriptor, std::string_view assignment)
+{
+    Assign(descriptor, assignment, Limit::kControl);
 }
 
 void AssignProfile(Descriptor& descriptor, const std::filesystem::path& file)
@@ -233,7 +282,7 @@ Descriptor ParseRecording(std::string_view text)
         if (line.empty())
             continue;
         const auto [name, value] = SplitAssignment(line);
-        Assign(descriptor, name, Unescape(value));
+        descriptor.Put(Code(name), Parse(FindKey(name), Unescape(value), Limit::kFilter));
     }
     return descriptor;
 }
@@ -241,8 +290,10 @@ Descriptor ParseRecording(std::string_view text)
 std::string DescribeKeys()
 {
     std::string text;
-    for (const Key& key : kKeys)
-        text += "  " + std::string(key.name) + "  " + key.meaning + '\n';
+    for (const Key& key : kKeys) {
+        const std::string range = key.range ? Shown(*key.range) + ", " : "";
+        text += "  " + std::string(key.name) + "  " + key.meaning + " (" + range + "default " + key.standard + ")\n";
+    }
     return text;
 }
 

@@ -12,13 +12,15 @@
 namespace StandIn {
 
 void Assign(Descriptor& descriptor, std::string_view assignment);
+// A value that the user gives: it also has to lie within the range of the dialog's control for its key.
+void AssignWithinRange(Descriptor& descriptor, std::string_view assignment);
 // Also drops the embedded profile, which the filter would prefer to the file.
 void AssignProfile(Descriptor& descriptor, const std::filesystem::path& file);
 
 std::string FormatRecording(const Descriptor& descriptor);
 Descriptor ParseRecording(std::string_view text);
 
-// The keys with their meanings, a line each.
+// The keys with their meanings, ranges and defaults, a line each.
 std::string DescribeKeys();
 
 // Splits "KEY=VALUE" at its first "=".

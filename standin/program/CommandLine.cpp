@@ -23,7 +23,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"-o", "OUT", &CommandLine::output, "the PNG or JPEG file to write; without it the result is dropped"},
     {"--silent", "", &CommandLine::silent, "no dialog: correct with just the keys given, and say what was used"},
-    {"--set", "KEY=VALUE", &CommandLine::assignments, "a setting, such as LnRa=2.5 or LnAv=1; repeatable"},
+    {"--set", "KEY=VALUE", &CommandLine::assignments, "a setting in its range, such as LnRa=2.5 or LnAv=1; repeatable"},
     {"--profile", "FILE", &CommandLine::profile, "the lens profile to use"},
     {"--profiles", "DIR", &CommandLine::profileFolders, "a further folder to search for profiles; repeatable"},
     {"--xmp", "FILE", &CommandLine::xmp, "the metadata; else IN's packet or IN's name with .xmp, and IN's EXIF"},
@@ -91,7 +91,7 @@ std::string HelpText()
         usage.resize(kMeaningColumn, ' ');
         text += usage + std::string(option.meaning) + '\n';
     }
-    return text + "\nKeys, with their defaults:\n" + DescribeKeys() +
+    return text + "\nKeys, with the ranges that --set takes and their defaults:\n" + DescribeKeys() +
            "\nExit status: 0 accepted, 1 cancelled or failed, 2 a bad option, key, value or file.\n";
 }
 

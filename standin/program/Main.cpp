@@ -80,7 +80,7 @@ std::optional<Descriptor> MakeDescriptor(const CommandLine& line)
     if (line.profile)
         AssignProfile(descriptor, WithFile(*line.profile, ReadCheckedProfile).file);
     for (const std::string& assignment : line.assignments)
-        Assign(descriptor, assignment);
+        AssignWithinRange(descriptor, assignment);
     return descriptor;
 }
 
@@ -91,15 +91,26 @@ fs::path ExistingFolder(const fs::path& folder)
     return folder;
 }
 
+// The filter lists the profiles of the named one's lens, and would find none where no folder searched holds it: it
+// would then start afresh, from none of the values given. The profile may be named by --profile, --set or --play.
+std::optional<fs::path> NamedProfile(const std::optional<Descriptor>& descriptor)
+{
+    const std::string name = descriptor ? descriptor->TextOf(Tavenir::Code("LnPp")) : "";
+    if (name.empty())
+        return std::nullopt;
+    const fs::path file = ResolvePath(name);
+    std::error_code error;
+    return fs::is_regular_file(file, error) ? std::optional(file) : std::nullopt;
+}
+
 RunOptions MakeOptions(const CommandLine& line)
 {
     RunOptions options{.showDialog = !line.silent, .descriptor = MakeDescriptor(line)};
     options.playing = options.descriptor.has_value();
     for (const std::string& folder : line.profileFolders)
         options.profileFolders.push_back(WithFile(folder, ExistingFolder));
-    // The filter lists the profiles of the named one's lens, and would find none where no folder searched holds it.
-    if (line.profile)
-        options.profileFiles.push_back(ResolvePath(*line.profile));
+    if (const auto file = NamedProfile(options.descriptor))
+        options.profileFiles.push_back(*file);
     for (const std::string& assignment : line.texts) {
         const auto [key, text] = SplitAssignment(assignment);
         options.texts[std::string(key)] = text;
@@ -118,13 +129,20 @@ void Report(const CommandLine& line, const Outcome& outcome)
     // A positive result has been explained by the filter itself; a negative one is for the host to report.
     if (outcome.result < 0 && outcome.result != Tavenir::kUserCancelled)
         PrintComplaint("the filter failed with error " + std::to_string(outcome.result));
-    if (line.silent)
+    if (line.silent && !WasInterrupted())
         PrintStatus(DescribeProfile(outcome.descriptor));
     if (line.time) {
         char text[64];
         std::snprintf(text, sizeof text, "filter: %.3f s, %.0f MiB", outcome.seconds, outcome.addedBytes / 0x1p20);
         PrintStatus(text);
     }
+}
+
+// A run that Ctrl+C stopped says so, and names no profile as applied.
+ExitStatus Cancelled()
+{
+    PrintStatus("cancelled");
+    return kNotAccepted;
 }
 
 // Encoding and writing take a while, and Ctrl+C still cancels the run until the first new file replaces its old one.
@@ -135,15 +153,24 @@ ExitStatus Save(const CommandLine& line, PictureFile file, const Descriptor& des
     if (line.output) {
         const auto write = [&](const fs::path& path) { return WritePictureFile(path, std::move(file), isCancelled); };
         if (!WithFile(*line.output, write))
-            return kNotAccepted;
+            return Cancelled();
         isCancelled = nullptr;
     }
     if (line.record) {
         const std::string recording = FormatRecording(descriptor);
         if (!WithFile(*line.record, [&](const fs::path& path) { return WriteBytes(path, recording, isCancelled); }))
-            return kNotAccepted;
+            return Cancelled();
     }
     return kAccepted;
+}
+
+// A silent run asks whether to stop as it goes; the dialog waits for its user, and nothing asks meanwhile.
+Outcome RunFilter(const CommandLine& line, const Plugin& plugin, Picture picture, RunOptions options)
+{
+    std::optional<InterruptsEndTheProgram> endingAtOnce;
+    if (!line.silent)
+        endingAtOnce.emplace(kNotAccepted);
+    return Host(std::move(picture), std::move(options)).Run(plugin.GetEntryPoint());
 }
 
 ExitStatus Correct(const CommandLine& line)
@@ -165,13 +192,15 @@ ExitStatus Correct(const CommandLine& line)
     if (line.output)
         WithFile(*line.output, [&](const fs::path& path) { CheckPictureFits(path, file.picture); });
 
-    if (line.silent) {
+    if (line.silent)
         PrintStatus(DescribeCamera(options.xmpPacket));
-        CatchInterrupts();
-    }
-    Outcome outcome = Host(std::move(file.picture), std::move(options)).Run(plugin.GetEntryPoint());
+    if (WasInterrupted())
+        return Cancelled();
+    Outcome outcome = RunFilter(line, plugin, std::move(file.picture), std::move(options));
     Report(line, outcome);
-    if (!outcome.IsAccepted() || WasInterrupted())
+    if (WasInterrupted())
+        return Cancelled();
+    if (!outcome.IsAccepted())
         return kNotAccepted;
     file.picture = std::move(outcome.picture);
     return Save(line, std::move(file), outcome.descriptor.value_or(Descriptor()));
@@ -180,6 +209,7 @@ ExitStatus Correct(const CommandLine& line)
 ExitStatus ShowAbout(const CommandLine& line)
 {
     const Plugin plugin = LoadPlugin();
+    const InterruptsEndTheProgram endingAtOnce(kNotAccepted);
     Host host({}, MakeOptions(line));
     return host.Send(plugin.GetEntryPoint(), Tavenir::Selector::kAbout) == Tavenir::kNoError ? kAccepted : kNotAccepted;
 }
@@ -205,6 +235,18 @@ ExitStatus Execute(std::span<const std::string> arguments)
 
 } // namespace
 } // namespace StandIn
+
+// The system calls this once it has loaded the libraries that the program needs, and before it runs any of the
+// program's own code or lets another thread run. Until then Ctrl+C is the system's, which would end the program as
+// though it had succeeded.
+void NTAPI CatchInterruptsOnLoad(void*, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        StandIn::CatchInterrupts();
+}
+
+extern "C" __attribute__((section(".CRT$XLB"), used)) const PIMAGE_TLS_CALLBACK kCatchInterruptsOnLoad =
+    CatchInterruptsOnLoad;
 
 int wmain(int count, wchar_t** words)
 {

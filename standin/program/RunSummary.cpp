@@ -88,13 +88,6 @@ std::vector<std::string> CameraParts(const Xmp::Node& document)
     return parts;
 }
 
-std::string TextIn(const Descriptor& settings, const char* key)
-{
-    const auto* value = settings.Find(Code(key));
-    const auto* text = value ? std::get_if<std::string>(value) : nullptr;
-    return text ? text->substr(0, text->find('\0')) : std::string();
-}
-
 } // namespace
 
 std::string DescribeCamera(std::string_view packet)
@@ -110,7 +103,7 @@ std::string DescribeCamera(std::string_view packet)
 
 std::string DescribeProfile(const std::optional<Descriptor>& settings)
 {
-    const auto profile = settings ? SummarizeProfile(TextIn(*settings, "LnPr")) : std::nullopt;
+    const auto profile = settings ? SummarizeProfile(settings->TextOf(Code("LnPr"))) : std::nullopt;
     if (!profile || (profile->cameraDisplayName.empty() && profile->lensDisplayName.empty()))
         return "no profile applied";
     std::vector<std::string> names;
@@ -119,7 +112,7 @@ std::string DescribeProfile(const std::optional<Descriptor>& settings)
             names.push_back(name);
     }
     std::string line = "profile: " + Joined(names);
-    if (const std::string path = TextIn(*settings, "LnPp"); !path.empty())
+    if (const std::string path = settings->TextOf(Code("LnPp")); !path.empty())
         line += " (" + ToUtf8(std::filesystem::path(ToUtf16(path)).filename().native()) + ')';
     return line;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <utility>
 #include <windows.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 size_t gProgressLength = 0;
 std::atomic<bool> gInterrupted = false;
+std::atomic<std::optional<unsigned>> gEndStatus;
 
 bool IsTerminal(DWORD stream)
 {
@@ -28,6 +30,23 @@ void Write(DWORD stream, std::string_view text)
     } else {
         ::WriteFile(::GetStdHandle(stream), text.data(), text.size(), &written, nullptr);
     }
+}
+
+void EndIfAsked()
+{
+    if (const auto status = gEndStatus.load(); status && gInterrupted) {
+        PrintStatus("cancelled");
+        ::ExitProcess(*status);
+    }
+}
+
+BOOL WINAPI OnControlEvent(DWORD event)
+{
+    if (event != CTRL_C_EVENT)
+        return FALSE;
+    gInterrupted = true;
+    EndIfAsked();
+    return TRUE;
 }
 
 } // namespace
@@ -69,12 +88,24 @@ void ClearProgress()
 
 void CatchInterrupts()
 {
-    ::SetConsoleCtrlHandler([](DWORD event) -> BOOL { return event == CTRL_C_EVENT && (gInterrupted = true); }, TRUE);
+    ::SetConsoleCtrlHandler(OnControlEvent, TRUE);
 }
 
 bool WasInterrupted()
 {
     return gInterrupted;
+}
+
+// A Ctrl+C that came just before is answered here; one that comes at the same time, by whichever sees the other.
+InterruptsEndTheProgram::InterruptsEndTheProgram(unsigned status)
+{
+    gEndStatus = status;
+    EndIfAsked();
+}
+
+InterruptsEndTheProgram::~InterruptsEndTheProgram()
+{
+    gEndStatus = std::nullopt;
 }
 
 } // namespace StandIn

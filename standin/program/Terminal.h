@@ -16,8 +16,20 @@ void PrintComplaint(std::string_view message);
 void ShowProgress(int32_t done, int32_t total);
 void ClearProgress();
 
-// From now on Ctrl+C only asks the program to stop.
+// From now on Ctrl+C only asks the program to stop, which it does where it next asks WasInterrupted. The program calls
+// this as soon as it is loaded, so that no Ctrl+C meets the system's own handling, which would end it as though it had
+// succeeded.
 void CatchInterrupts();
 bool WasInterrupted();
+
+// While one lives, Ctrl+C ends the program at once with the status given: for a wait during which nothing can ask
+// WasInterrupted, such as the dialog's for its user.
+class InterruptsEndTheProgram {
+public:
+    explicit InterruptsEndTheProgram(unsigned status);
+    ~InterruptsEndTheProgram();
+    InterruptsEndTheProgram(const InterruptsEndTheProgram&) = delete;
+    InterruptsEndTheProgram& operator=(const InterruptsEndTheProgram&) = delete;
+};
 
 } // namespace StandIn

@@ -17,6 +17,7 @@
 namespace Testing {
 namespace {
 
+using namespace std::literals;
 using testing::HasSubstr;
 using Owner = Orvalo::UniqueHandle<HANDLE, ::CloseHandle>;
 
@@ -81,6 +82,20 @@ void PressOkInChildDialogs()
 class CommandLine : public ProgramTest {
 protected:
     CommandLine() { Save("in.png", mPicture); }
+
+    // A dialog run, whose user presses OK as soon as they can.
+    Exit ExecuteAndPressOk(const std::string& arguments) const
+    {
+        std::atomic<bool> ended = false;
+        std::thread user([&] {
+            for (; !ended; ::Sleep(50))
+                PressOkInChildDialogs();
+        });
+        const Exit exit = Execute(arguments);
+        ended = true;
+        user.join();
+        return exit;
+    }
 
     // Says no more than what it handed the filter, and what came back.
     void ExpectQuietSuccess(const std::string& arguments)
@@ -243,6 +258,86 @@ TEST_F(CommandLine, TimesTheFilterAndHelps)
     EXPECT_THAT(help.output, HasSubstr("--profiles DIR"));
 }
 
+// Each key's range is that of the dialog's control for it, where there is one.
+TEST_F(CommandLine, HelpsWithTheRangeAndTheDefaultOfEveryKey)
+{
+    const std::pair<const char*, const char*> keys[] = {
+        {"LnAg", "default 1"},
+        {"LnAc", "default 0"},
+        {"LnAv", "default 0"},
+        {"LnAs", "default 1"},
+        {"LnIp", "default 0"},
+        {"LnFo", "default 0"},
+        {"LnPp", "default none"},
+        {"LnPr", "default none"},
+        {"LnIa", "-100 to 100, default 0"},
+        {"LnI0", "default 0"},
+        {"LnI1", "default 0"},
+        {"LnI2", "default 0"},
+        {"LnI3", "default 1"},
+        {"LnRa", "-360 to 360, default 0"},
+        {"LnVp", "-100 to 100, default 0"},
+        {"LnHp", "-100 to 100, default 0"},
+        {"LnSi", "50 to 150, default 100"},
+        {"LnFt", "1 to 4, default 2"},
+        {"LnSb", "-100 to 100, default 0"},
+        {"LnSt", "0 to 100, default 50"},
+        {"LnRc", "-100 to 100, default 0"},
+        {"LnGm", "-100 to 100, default 0"},
+        {"LnBy", "-100 to 100, default 0"},
+        {"LnNa", "8 to 256, default 64"},
+        {"LnIh", "default 0"},
+        {"LnIv", "default 0"},
+        {"LnIs", "default 127,127,127"},
+        {"LnNm", "default 0"},
+    };
+    const std::string help = Execute("--help").output;
+    for (const auto& [key, shown] : keys) {
+        const size_t start = help.find("  "s + key + "  ");
+        ASSERT_NE(start, help.npos) << key;
+        EXPECT_THAT(help.substr(start, help.find('\n', start) - start), testing::EndsWith("("s + shown + ")")) << key;
+    }
+}
+
+// A recording holds what the filter returned, and the filter takes any value; a user's value lies within the range
+// that the dialog offers.
+TEST_F(CommandLine, RefusesAValueBeyondTheRangeOfItsKeysControl)
+{
+    mFolder.Write("beyond.txt", "LnSi=0\nLnFt=5\nLnNa=0\nLnRa=1e30\n");
+    ExpectQuietSuccess("in.png --silent --play beyond.txt");
+    const auto filesBefore = mFolder.List();
+    const std::pair<const char*, const char*> cases[] = {
+        {"LnFt=0", "LnFt takes a whole number from 1 to 4, not '0'"},
+        {"LnFt=5", "LnFt takes a whole number from 1 to 4, not '5'"},
+        {"LnFt=-1", "LnFt takes a whole number from 1 to 4, not '-1'"},
+        {"LnSt=-1", "LnSt takes a whole number from 0 to 100, not '-1'"},
+        {"LnSt=101", "LnSt takes a whole number from 0 to 100, not '101'"},
+        {"LnVp=1000", "LnVp takes a number from -100 to 100, not '1000'"},
+        {"LnVp=1e30", "LnVp takes a number from -100 to 100, not '1e30'"},
+        {"LnHp=-100.01", "LnHp takes a number from -100 to 100, not '-100.01'"},
+        {"LnSi=0", "LnSi takes a number from 50 to 150, not '0'"},
+        {"LnSi=-50", "LnSi takes a number from 50 to 150, not '-50'"},
+        {"LnSi=1e30", "LnSi takes a number from 50 to 150, not '1e30'"},
+        {"LnSi=49.9", "LnSi takes a number from 50 to 150, not '49.9'"},
+        {"LnRa=360.5", "LnRa takes a number from -360 to 360, not '360.5'"},
+        {"LnIa=-101", "LnIa takes a number from -100 to 100, not '-101'"},
+        {"LnSb=101", "LnSb takes a number from -100 to 100, not '101'"},
+        {"LnRc=100.5", "LnRc takes a number from -100 to 100, not '100.5'"},
+        {"LnGm=-200", "LnGm takes a number from -100 to 100, not '-200'"},
+        {"LnBy=1e3", "LnBy takes a number from -100 to 100, not '1e3'"},
+        {"LnNa=7", "LnNa takes a whole number from 8 to 256, not '7'"},
+        {"LnNa=257", "LnNa takes a whole number from 8 to 256, not '257'"},
+    };
+    for (const auto& [assignment, complaint] : cases) {
+        const Exit exit = Execute("in.png --silent -o out.png --set "s + assignment);
+        EXPECT_EQ(exit.status, 2u) << assignment;
+        EXPECT_EQ(exit.output, "aplanis: "s + complaint + '\n');
+    }
+    EXPECT_EQ(mFolder.List(), filesBefore);
+    ExpectQuietSuccess("in.png --silent -o out.png --set LnFt=4 --set LnSt=0 --set LnVp=-100 --set LnSi=150 "
+                       "--set LnRa=-360 --set LnNa=8 --set LnRc=99.99 --set LnIh=-100000");
+}
+
 TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
 {
     mFolder.Write("text.png", "Neither a picture\nnor anything else");
@@ -272,11 +367,11 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"in.png --set", "--set needs KEY=VALUE"},
         {"in.png --set LnRa", "'LnRa' is not of the form"},
         {"in.png --set LnXx=1", "unknown key 'LnXx'"},
-        {"in.png --set LnRa=2,5", "LnRa takes a number from -3.4e38 to 3.4e38, not '2,5'"},
+        {"in.png --set LnRa=2,5", "LnRa takes a number from -360 to 360, not '2,5'"},
         {"in.png --set LnRa=nan", "'nan'"},
-        {"in.png --set LnRa=1e300", "LnRa takes a number from -3.4e38 to 3.4e38, not '1e300'"},
-        {"in.png --set LnSi=-1e39", "LnSi takes a number from -3.4e38 to 3.4e38, not '-1e39'"},
-        {"in.png --set LnFt=2.5", "LnFt takes a whole number"},
+        {"in.png --set LnI1=1e300", "LnI1 takes a number from -3.4e38 to 3.4e38, not '1e300'"},
+        {"in.png --set LnSi=-1e39", "LnSi takes a number from 50 to 150, not '-1e39'"},
+        {"in.png --set LnFt=2.5", "LnFt takes a whole number from 1 to 4, not '2.5'"},
         {"in.png --set LnIs=1,2,256", "LnIs takes R,G,B"},
         {"in.png --profile missing.qvp", "missing.qvp: no such file"},
         {"in.png --profile text.png", "text.png: is not a lens profile"},
@@ -312,16 +407,28 @@ TEST_F(CommandLine, ADialogRunStartsFromTheNamedProfileOutsideTheFoldersSearched
     ExpectQuietSuccess(run + " --silent -o silent.png");
     EXPECT_TRUE(IsCorrectionOf(Load("silent.png"), mPicture, {.lens = barrel, .degrees = 10}));
 
-    std::atomic<bool> ended = false;
-    std::thread user([&] {
-        for (; !ended; ::Sleep(50))
-            PressOkInChildDialogs();
-    });
-    const Exit exit = Execute(run + " -o dialog.png");
-    ended = true;
-    user.join();
+    const Exit exit = ExecuteAndPressOk(run + " -o dialog.png");
     ASSERT_EQ(exit.status, 0u) << exit.output;
     EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
+}
+
+// The profile that a recording or a value names was found in a folder that this run does not search. Were it not
+// listed, the filter would choose it afresh, from its defaults.
+TEST_F(CommandLine, ADialogRunKeepsTheValuesOfARecordingOrOfValuesWhoseProfileLiesOutsideTheFoldersSearched)
+{
+    const std::string picture = Quoted(SampleFile("facade.png"));
+    const std::string values = " --set LnAs=0 --set LnRa=2.5 --set LnVp=10 --set LnSi=90 --set LnRc=20";
+    ExpectQuietSuccess(picture + " --silent --profiles " + Quoted(SampleFile(".")) + values + " --record run.txt");
+    ASSERT_THAT(mFolder.Read("run.txt"), HasSubstr("LnPp="));
+    for (const std::string& run :
+         {" --play run.txt"s, " --set LnPp=" + Quoted(SampleFile("corvane-24-50.qvp")) + values}) {
+        SCOPED_TRACE(run);
+        ExpectQuietSuccess(picture + run + " --silent -o silent.png --record silent.txt");
+        const Exit exit = ExecuteAndPressOk(picture + run + " -o dialog.png --record dialog.txt");
+        ASSERT_EQ(exit.status, 0u) << exit.output;
+        EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
+        EXPECT_EQ(mFolder.Read("dialog.txt"), mFolder.Read("silent.txt"));
+    }
 }
 
 // The filter has returned by the time it is said which profile it applied; the picture is still to be encoded.
@@ -333,6 +440,46 @@ TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRun)
     const Exit exit = ExecuteAndInterrupt("large.png --silent -o out.jpg --record run.txt", "no profile applied");
     EXPECT_EQ(exit.status, 1u) << exit.output;
     EXPECT_TRUE(mFolder.Read("out.jpg") == "the old picture") << "the picture was replaced";
+    EXPECT_EQ(mFolder.List(), filesBefore);
+}
+
+// Until the program has read the picture and is about to start the filter, Ctrl+C once ended it as though it had
+// succeeded, and left a part file where it had tried whether OUT could be written.
+TEST_F(CommandLine, CtrlCWhileTheProgramStartsCancelsTheRun)
+{
+    Save("large.png", Picture(6000, 4000, kRgb8));
+    mFolder.Write("out.png", "the old picture");
+    const auto filesBefore = mFolder.List();
+    for (const char* mode : {"--silent", ""}) {
+        SCOPED_TRACE(mode);
+        const Exit exit = ExecuteAndInterruptWhen("large.png -o out.png " + std::string(mode), HasLoadedTheFilter);
+        EXPECT_EQ(exit.status, 1u) << exit.output;
+        EXPECT_THAT(exit.output, testing::EndsWith("cancelled\n"));
+        EXPECT_TRUE(mFolder.Read("out.png") == "the old picture") << "the picture was replaced";
+        EXPECT_EQ(mFolder.List(), filesBefore);
+    }
+}
+
+// Nothing asks whether to stop while the dialog waits for its user, so Ctrl+C ends the program at once.
+TEST_F(CommandLine, CtrlCWhileTheDialogWaitsCancelsTheRun)
+{
+    const auto filesBefore = mFolder.List();
+    const auto showsTheDialog = [](DWORD process) { return ChildWindowsShowing().contains(process); };
+    const Exit exit = ExecuteAndInterruptWhen("in.png -o out.png --record run.txt", showsTheDialog);
+    EXPECT_EQ(exit.status, 1u) << exit.output;
+    EXPECT_EQ(exit.output, "cancelled\n");
+    EXPECT_EQ(mFolder.List(), filesBefore);
+}
+
+// The filter returns no settings when it is cancelled, and the profile that it would have applied is of no interest.
+TEST_F(CommandLine, CtrlCDuringTheCorrectionSaysThatTheRunWasCancelled)
+{
+    Save("large.png", Picture(6000, 4000, kRgb8));
+    const auto filesBefore = mFolder.List();
+    const std::string sample = " --xmp " + Quoted(SampleFile("facade.xmp")) + " --profiles " + Quoted(SampleFile("."));
+    const Exit exit = ExecuteAndInterrupt("large.png --silent --set LnAc=1 -o out.png" + sample, "camera: ");
+    EXPECT_EQ(exit.status, 1u) << exit.output;
+    EXPECT_THAT(exit.output, testing::MatchesRegex(R"(camera: Corvane C1, .*\ncancelled\n)"));
     EXPECT_EQ(mFolder.List(), filesBefore);
 }
 
