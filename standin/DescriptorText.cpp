@@ -183,9 +183,8 @@ Value Parse(const Key& key, std::string_view text, Limit limit)
     return std::move(*value);
 }
 
-void Assign(Descriptor& descriptor, std::string_view assignment, Limit limit)
+void Assign(Descriptor& descriptor, std::string_view name, std::string_view text, Limit limit)
 {
-    const auto [name, text] = SplitAssignment(assignment);
     descriptor.Put(Code(name), Parse(FindKey(name), text, limit));
 }
 
@@ -250,12 +249,14 @@ std::pair<std::string_view, std::string_view> SplitAssignment(std::string_view a
 
 void Assign(Descriptor& descriptor, std::string_view assignment)
 {
-    Assign(descriptor, assignment, Limit::kFilter);
+    const auto [name, text] = SplitAssignment(assignment);
+    Assign(descriptor, name, text, Limit::kFilter);
 }
 
 void AssignWithinRange(Descriptor& descriptor, std::string_view assignment)
 {
-    Assign(descriptor, assignment, Limit::kControl);
+    const auto [name, text] = SplitAssignment(assignment);
+    Assign(descriptor, name, text, Limit::kControl);
 }
 
 void AssignProfile(Descriptor& descriptor, const std::filesystem::path& file)
@@ -282,7 +283,7 @@ Descriptor ParseRecording(std::string_view text)
         if (line.empty())
             continue;
         const auto [name, value] = SplitAssignment(line);
-        descriptor.Put(Code(name), Parse(FindKey(name), Unescape(value), Limit::kFilter));
+        Assign(descriptor, name, Unescape(value), Limit::kFilter);
     }
     return descriptor;
 }

@@ -103,7 +103,7 @@ TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeFo
     }
 }
 
-// The decoder takes no other compression, but finds that out only once it has made room for the pixels.
+// The decoder takes no other compression, but would find that out only once it had made room for the pixels.
 TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForIt)
 {
     EXPECT_EQ(RefusalOf(TiffOf({60000, 60000, 1, TiffCompression::kJpeg}, {std::string(64, '\0')})),
