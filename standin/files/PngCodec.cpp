@@ -111,6 +111,14 @@ png_const_bytep AsBytes(const std::string& text)
     return reinterpret_cast<png_const_bytep>(text.data());
 }
 
+// Pixels a metre that are the rounding of a whole number of pixels an inch were written from that number: 2835 from 72.
+double PerInch(png_uint_32 perMetre)
+{
+    const double perInch = perMetre * kMetresAnInch;
+    const double whole = std::round(perInch);
+    return std::round(whole / kMetresAnInch) == perMetre ? whole : perInch;
+}
+
 // libpng has checked the profile against the kind of samples, and left out one that does not fit them.
 void ReadCarried(png_structp png, png_infop info, CarriedMetadata& carried)
 {
@@ -125,7 +133,7 @@ void ReadCarried(png_structp png, png_infop info, CarriedMetadata& carried)
     int unit = PNG_RESOLUTION_UNKNOWN;
     if (png_get_pHYs(png, info, &across, &down, &unit))
         carried.resolution = unit == PNG_RESOLUTION_METER
-                                 ? MakeResolution(across * kMetresAnInch, down * kMetresAnInch, Resolution::Unit::kInch)
+                                 ? MakeResolution(PerInch(across), PerInch(down), Resolution::Unit::kInch)
                                  : MakeResolution(across, down, Resolution::Unit::kNone);
 
     png_uint_32 exifBytes = 0;
