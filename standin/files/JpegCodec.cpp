@@ -103,7 +103,9 @@ void SetDensity(jpeg_compress_struct& jpeg, const Resolution& resolution)
 void WriteCarried(jpeg_compress_struct& jpeg, const CarriedMetadata& carried)
 {
     constexpr size_t kLongestPayload = 0xFFFF - 2;
-    constexpr size_t kLongestProfile = 255 * (kLongestPayload - 16); // in segments numbered by a byte
+    // Each piece of a profile follows its name, "ICC_PROFILE\0", its number and the count of pieces, a byte each.
+    constexpr size_t kProfilePieceHeader = 14;
+    constexpr size_t kLongestProfile = 255 * (kLongestPayload - kProfilePieceHeader); // numbered by a byte
     const auto* exif = reinterpret_cast<const JOCTET*>(carried.exif.data());
     if (!carried.exif.empty() && carried.exif.size() <= kLongestPayload)
         jpeg_write_marker(&jpeg, JPEG_APP0 + 1, exif, static_cast<unsigned int>(carried.exif.size()));

@@ -532,6 +532,25 @@ TEST(CarriedMetadata, AWholeResolutionComesBackWholeThroughAPng)
     EXPECT_DOUBLE_EQ(odd->across, 2834 * 0.0254);
 }
 
+// libjpeg spreads a profile over at most 255 segments, of 65,519 bytes each after its name and the two numbers.
+TEST(CarriedMetadata, TheLargestProfileThatAJpegHoldsIsKept)
+{
+    constexpr size_t kLargest = 255 * 65'519;
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.PathOf("large.jpg").ToStdWString();
+    std::string profile = ProfileOf("RGB ");
+    for (size_t i = profile.size(); i <= kLargest; ++i)
+        profile += static_cast<char>(i * 7);
+    for (const size_t size : {kLargest, kLargest + 1}) {
+        SCOPED_TRACE(size);
+        const std::string written = profile.substr(0, size);
+        WritePictureFile(file, {.picture = Waves(4, 4), .carried = {.colourProfile = written}});
+        const bool fits = size == kLargest;
+        EXPECT_EQ(JpegSegments(ReadBytes(file), 0xE2).size(), fits ? 255u : 0u);
+        EXPECT_TRUE(ReadPictureFile(file).carried.colourProfile == (fits ? written : "")) << "the profile read back";
+    }
+}
+
 using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
 
 ExifOwner LoadExif(const std::string& block)
