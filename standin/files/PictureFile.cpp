@@ -41,6 +41,14 @@ PictureFile DecodeJpeg(std::string_view bytes)
             .exifProperties = std::move(exif.properties)};
 }
 
+// A PNG's EXIF is its camera's, as a JPEG's is. A PNG opens as stored, so its orientation is carried as it was.
+PictureFile DecodePngWithExif(std::string_view bytes)
+{
+    PictureFile contents = DecodePng(bytes);
+    contents.exifProperties = ReadCameraExif(contents.carried.exif).properties;
+    return contents;
+}
+
 PictureFile DecodeTiff(std::string_view bytes)
 {
     CameraExif exif = ReadTiffExif(bytes);
@@ -57,7 +65,7 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {kPngSignature, CheckPngClaim, DecodePng},
+    {kPngSignature, CheckPngClaim, DecodePngWithExif},
     {kJpegStart, CheckJpegClaim, DecodeJpeg},
     {"II*\0"sv, CheckTiffClaim, DecodeTiff},
     {"MM\0*"sv, CheckTiffClaim, DecodeTiff},

@@ -208,6 +208,24 @@ TEST_F(CommandLine, CorrectsACameraFileByItsExifAsItsUprightPictureWithTheSample
     }
 }
 
+// The PNG that the host writes of a camera's JPEG holds the JPEG's EXIF, by which it is corrected as the JPEG is.
+// Neither file has an XMP packet.
+TEST_F(CommandLine, CorrectsAPngOfACameraFileByTheExifThatItCarries)
+{
+    const std::string profiles = " --profiles " + Quoted(SampleFile(".")) + " --silent -o ";
+    for (const char* name : {"landscape.jpg", "portrait-8.jpg"}) {
+        SCOPED_TRACE(name);
+        StandIn::WritePictureFile(PathOf("camera.png"), StandIn::ReadPictureFile(PhotoFile(name)));
+        const Exit fromJpeg = Execute(Quoted(PhotoFile(name)) + profiles + "jpeg.png");
+        const Exit fromPng = Execute("camera.png" + profiles + "png.png");
+        ASSERT_EQ(fromPng.status, 0u);
+        EXPECT_EQ(fromPng.output, "camera: Corvane C1, lens: 24-50mm f/4, 24 mm, f/4\n"
+                                  "profile: Corvane C1, 24-50mm f/4 (corvane-24-50.qvp)\n");
+        EXPECT_EQ(fromPng.output, fromJpeg.output);
+        EXPECT_EQ(Load("png.png"), Load("jpeg.png"));
+    }
+}
+
 // As an editor writes a picture as a TIFF: its own samples, with the alpha marked as unassociated.
 void WriteTiff(const std::filesystem::path& file, Picture picture)
 {

@@ -611,6 +611,25 @@ TEST(CameraFiles, AreWrittenUpright)
     EXPECT_EQ(again.exifProperties.GetText(kExifAux["Lens"]), "24-50mm f/4");
 }
 
+// A PNG's EXIF is its camera's as a JPEG's is, so the PNG that the host writes of a camera's JPEG names the camera and
+// lens again. A PNG is opened as it is stored, whatever its orientation says.
+TEST(CameraFiles, AsPngGiveTheirExifAndAreOpenedAsStored)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    WritePictureFile(path("copy.png"), ReadPhoto("portrait-6.jpg"));
+    EXPECT_EQ(ReadPictureFile(path("copy.png")).exifProperties.GetText(kExifAux["Lens"]), "24-50mm f/4");
+
+    ExifBlock block;
+    block.Add(EXIF_IFD_0, EXIF_TAG_MAKE, EXIF_FORMAT_ASCII, "Corvane\0"s);
+    block.Add(EXIF_IFD_0, EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT, Words({6}, 2));
+    folder.Write("turned.png", EncodePng({.picture = Numbered(3, 2), .carried = {.exif = block.Saved()}}));
+    const PictureFile turned = ReadPictureFile(path("turned.png"));
+    EXPECT_EQ(Rows(turned.picture), Rows(Numbered(3, 2)));
+    EXPECT_EQ(turned.exifProperties.GetText(kTiff["Make"]), "Corvane");
+    EXPECT_EQ(ReadCameraExif(turned.carried.exif).orientation, 6);
+}
+
 TEST(DocumentMetadata, TakesThePacketsPropertiesAndTheExifsForTheRest)
 {
     Xmp::Node exif;
