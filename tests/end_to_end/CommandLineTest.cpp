@@ -1,6 +1,7 @@
 // The program that ./aplanis runs, as its user meets it.
 #include "end_to_end/fixture/ProgramTest.h"
 #include "end_to_end/fixture/Reference.h"
+#include "standin/Text.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
@@ -430,22 +431,36 @@ TEST_F(CommandLine, ADialogRunStartsFromTheNamedProfileOutsideTheFoldersSearched
     EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
 }
 
+// The name by which Unix knows the file.
+std::string UnixPath(const std::filesystem::path& file)
+{
+    const FARPROC wine = ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+    const auto convert = reinterpret_cast<char* (*)(const wchar_t*)>(reinterpret_cast<void*>(wine));
+    char* converted = convert(file.c_str());
+    const std::string path = converted;
+    ::HeapFree(::GetProcessHeap(), 0, converted);
+    return path;
+}
+
 // The profile that a recording or a value names was found in a folder that this run does not search. Were it not
-// listed, the filter would choose it afresh, from its defaults.
+// listed, the filter would choose it afresh, from its defaults. A value may name it as --profile does, by its Windows
+// or its Unix path, and either is recorded as the Windows path.
 TEST_F(CommandLine, ADialogRunKeepsTheValuesOfARecordingOrOfValuesWhoseProfileLiesOutsideTheFoldersSearched)
 {
     const std::string picture = Quoted(SampleFile("facade.png"));
     const std::string values = " --set LnAs=0 --set LnRa=2.5 --set LnVp=10 --set LnSi=90 --set LnRc=20";
     ExpectQuietSuccess(picture + " --silent --profiles " + Quoted(SampleFile(".")) + values + " --record run.txt");
-    ASSERT_THAT(mFolder.Read("run.txt"), HasSubstr("LnPp="));
-    for (const std::string& run :
-         {" --play run.txt"s, " --set LnPp=" + Quoted(SampleFile("corvane-24-50.qvp")) + values}) {
+    const std::filesystem::path profile = SampleFile("corvane-24-50.qvp");
+    ASSERT_THAT(mFolder.Read("run.txt"), HasSubstr("LnPp=" + StandIn::ToUtf8(profile.native()) + '\n'));
+    for (const std::string& run : {" --play run.txt"s, " --set LnPp=" + Quoted(profile) + values,
+                                   " --set LnPp=\"" + UnixPath(profile) + '"' + values}) {
         SCOPED_TRACE(run);
         ExpectQuietSuccess(picture + run + " --silent -o silent.png --record silent.txt");
         const Exit exit = ExecuteAndPressOk(picture + run + " -o dialog.png --record dialog.txt");
         ASSERT_EQ(exit.status, 0u) << exit.output;
         EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
         EXPECT_EQ(mFolder.Read("dialog.txt"), mFolder.Read("silent.txt"));
+        EXPECT_EQ(mFolder.Read("silent.txt"), mFolder.Read("run.txt"));
     }
 }
 
@@ -506,18 +521,21 @@ TEST_F(CommandLine, RefusesAProfileThatTheFilterCannotReadBeforeTheDialogOpens)
 {
     WriteSampleProfile("komma.qvp", "RadialDistortParam1=\"-0.19\"", "RadialDistortParam1=\"-0,19\"");
     const auto filesBefore = mFolder.List();
-    std::atomic<bool> ended = false, shown = false;
-    std::thread user([&] {
-        for (; !ended; ::Sleep(50))
-            shown = EndChildrenShowingAWindow() || shown;
-    });
-    const Exit exit = Execute("in.png --profile komma.qvp -o out.png");
-    ended = true;
-    user.join();
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(exit.status, 2u);
-    EXPECT_THAT(exit.output, HasSubstr("komma.qvp: RadialDistortParam1 is not a number: '-0,19'"));
-    EXPECT_EQ(mFolder.List(), filesBefore);
+    for (const char* option : {"--profile ", "--set LnPp="}) {
+        SCOPED_TRACE(option);
+        std::atomic<bool> ended = false, shown = false;
+        std::thread user([&] {
+            for (; !ended; ::Sleep(50))
+                shown = EndChildrenShowingAWindow() || shown;
+        });
+        const Exit exit = Execute("in.png "s + option + "komma.qvp -o out.png");
+        ended = true;
+        user.join();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(exit.status, 2u);
+        EXPECT_THAT(exit.output, HasSubstr("komma.qvp: RadialDistortParam1 is not a number: '-0,19'"));
+        EXPECT_EQ(mFolder.List(), filesBefore);
+    }
 }
 
 } // namespace
