@@ -131,20 +131,24 @@ void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMeta
 
 } // namespace
 
-std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried)
+std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried, bool (*isCancelled)())
 {
     const auto destination = std::make_unique<Destination>();
+    bool wasCancelled = false;
     Compress(*destination, [&](jpeg_compress_struct& jpeg) {
         SetUp(jpeg, picture, carried);
         jpeg_start_compress(&jpeg, true);
         WriteCarried(jpeg, carried);
         while (jpeg.next_scanline < jpeg.image_height) {
+            wasCancelled = isCancelled && isCancelled();
+            if (wasCancelled)
+                return;
             JSAMPROW row = const_cast<JSAMPROW>(picture.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
             jpeg_write_scanlines(&jpeg, &row, 1);
         }
         jpeg_finish_compress(&jpeg);
     });
-    return std::move(destination->bytes);
+    return wasCancelled ? std::string() : std::move(destination->bytes);
 }
 
 } // namespace StandIn

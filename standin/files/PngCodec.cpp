@@ -188,7 +188,7 @@ PictureFile DecodePng(std::string_view bytes)
     return contents;
 }
 
-std::string EncodePng(const PictureFile& contents)
+std::string EncodePng(const PictureFile& contents, bool (*isCancelled)())
 {
     constexpr int kCompressionLevel = 3; // higher ones take far longer on photographs, and gain little
     const Picture& picture = contents.picture;
@@ -197,6 +197,7 @@ std::string EncodePng(const PictureFile& contents)
         (format.colorPlanes == 3 ? PNG_COLOR_MASK_COLOR : 0) | (format.hasAlpha ? PNG_COLOR_MASK_ALPHA : 0);
 
     std::string bytes;
+    bool wasCancelled = false;
     Png(Png::Direction::kWrite).Do([&](png_structp png, png_infop info) {
         png_set_write_fn(png, &bytes, AppendToString, [](png_structp) {});
         png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
@@ -208,10 +209,16 @@ std::string EncodePng(const PictureFile& contents)
         for (const PngChunk& chunk : contents.pngChunks)
             png_write_chunk(png, AsBytes(chunk.name), AsBytes(chunk.data), chunk.data.size());
         png_set_swap(png);
-        for (int32_t y = 0; y < picture.Height(); ++y)
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            wasCancelled = isCancelled && isCancelled();
+            if (wasCancelled)
+                return;
             png_write_row(png, picture.Pixel(0, y));
+        }
         png_write_end(png, nullptr);
     });
+    if (wasCancelled)
+        return {};
     return bytes;
 }
 

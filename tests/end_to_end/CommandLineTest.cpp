@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 #include <tiffio.h>
@@ -464,16 +465,33 @@ TEST_F(CommandLine, ADialogRunKeepsTheValuesOfARecordingOrOfValuesWhoseProfileLi
     }
 }
 
-// The filter has returned by the time it is said which profile it applied; the picture is still to be encoded.
-TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRun)
+// Samples that no encoder can make much less of, so that a large picture of them takes seconds to encode.
+Picture Noise(int width, int height)
 {
-    Save("large.png", Picture(4000, 3000, kRgb8));
-    mFolder.Write("out.jpg", "the old picture");
-    const auto filesBefore = mFolder.List();
-    const Exit exit = ExecuteAndInterrupt("large.png --silent -o out.jpg --record run.txt", "no profile applied");
-    EXPECT_EQ(exit.status, 1u) << exit.output;
-    EXPECT_TRUE(mFolder.Read("out.jpg") == "the old picture") << "the picture was replaced";
-    EXPECT_EQ(mFolder.List(), filesBefore);
+    Picture picture(width, height, kRgb8);
+    std::minstd_rand random;
+    for (int y = 0; y < height; ++y)
+        std::generate_n(picture.Pixel(0, y), picture.RowBytes(), [&] { return static_cast<uint8_t>(random()); });
+    return picture;
+}
+
+// The filter has returned by the time it is said which profile it applied; the picture is still to be encoded, and
+// each encoder asks as it goes whether to stop.
+TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRunAtOnce)
+{
+    Save("large.png", Noise(6000, 4000));
+    for (const char* out : {"out.png", "out.jpg"}) {
+        SCOPED_TRACE(out);
+        mFolder.Write(out, "the old picture");
+        const auto filesBefore = mFolder.List();
+        const Exit exit =
+            ExecuteAndInterrupt("large.png --silent -o "s + out + " --record run.txt", "no profile applied");
+        EXPECT_EQ(exit.status, 1u) << exit.output;
+        EXPECT_THAT(exit.output, testing::EndsWith("no profile applied\ncancelled\n"));
+        EXPECT_LT(exit.sinceCtrlC, 1s);
+        EXPECT_TRUE(mFolder.Read(out) == "the old picture") << "the picture was replaced";
+        EXPECT_EQ(mFolder.List(), filesBefore);
+    }
 }
 
 // Until the program has read the picture and is about to start the filter, Ctrl+C once ended it as though it had
