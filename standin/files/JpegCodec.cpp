@@ -103,7 +103,9 @@ void SetDensity(jpeg_compress_struct& jpeg, const Resolution& resolution)
 void WriteCarried(jpeg_compress_struct& jpeg, const CarriedMetadata& carried)
 {
     constexpr size_t kLongestPayload = 0xFFFF - 2;
-    constexpr size_t kLongestProfile = 255 * (kLongestPayload - 16); // in segments numbered by a byte
+    // Each piece of a profile follows its name, "ICC_PROFILE\0", its number and the count of pieces, a byte each.
+    constexpr size_t kProfilePieceHeader = 14;
+    constexpr size_t kLongestProfile = 255 * (kLongestPayload - kProfilePieceHeader); // numbered by a byte
     const auto* exif = reinterpret_cast<const JOCTET*>(carried.exif.data());
     if (!carried.exif.empty() && carried.exif.size() <= kLongestPayload)
         jpeg_write_marker(&jpeg, JPEG_APP0 + 1, exif, static_cast<unsigned int>(carried.exif.size()));
@@ -129,20 +131,24 @@ void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMeta
 
 } // namespace
 
-std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried)
+std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried, bool (*isCancelled)())
 {
     const auto destination = std::make_unique<Destination>();
+    bool wasCancelled = false;
     Compress(*destination, [&](jpeg_compress_struct& jpeg) {
         SetUp(jpeg, picture, carried);
         jpeg_start_compress(&jpeg, true);
         WriteCarried(jpeg, carried);
         while (jpeg.next_scanline < jpeg.image_height) {
+            wasCancelled = isCancelled && isCancelled();
+            if (wasCancelled)
+                return;
             JSAMPROW row = const_cast<JSAMPROW>(picture.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
             jpeg_write_scanlines(&jpeg, &row, 1);
         }
         jpeg_finish_compress(&jpeg);
     });
-    return std::move(destination->bytes);
+    return wasCancelled ? std::string() : std::move(destination->bytes);
 }
 
 } // namespace StandIn

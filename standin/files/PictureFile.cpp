@@ -41,6 +41,14 @@ PictureFile DecodeJpeg(std::string_view bytes)
             .exifProperties = std::move(exif.properties)};
 }
 
+// A PNG's EXIF is its camera's, as a JPEG's is. A PNG opens as stored, so its orientation is carried as it was.
+PictureFile DecodePngWithExif(std::string_view bytes)
+{
+    PictureFile contents = DecodePng(bytes);
+    contents.exifProperties = ReadCameraExif(contents.carried.exif).properties;
+    return contents;
+}
+
 PictureFile DecodeTiff(std::string_view bytes)
 {
     CameraExif exif = ReadTiffExif(bytes);
@@ -57,7 +65,7 @@ struct Kind {
 };
 
 constexpr Kind kKinds[] = {
-    {kPngSignature, CheckPngClaim, DecodePng},
+    {kPngSignature, CheckPngClaim, DecodePngWithExif},
     {kJpegStart, CheckJpegClaim, DecodeJpeg},
     {"II*\0"sv, CheckTiffClaim, DecodeTiff},
     {"MM\0*"sv, CheckTiffClaim, DecodeTiff},
@@ -81,12 +89,15 @@ PictureFile Decode(std::string_view bytes, Tavenir::Point32 largest)
     return kind->decode(bytes);
 }
 
-Picture FlattenToEightBits(const Picture& picture)
+// Nothing where `isCancelled` says so, which it is asked at every row.
+std::optional<Picture> FlattenToEightBits(const Picture& picture, bool (*isCancelled)())
 {
     const PixelFormat& format = picture.Format();
     const double full = format.MaxSample();
     Picture flat(picture.Width(), picture.Height(), {format.colorPlanes});
     for (int32_t y = 0; y < picture.Height(); ++y) {
+        if (isCancelled && isCancelled())
+            return std::nullopt;
         for (int32_t x = 0; x < picture.Width(); ++x) {
             const double opacity = format.hasAlpha ? picture.Sample(x, y, format.colorPlanes) / full : 1;
             for (int plane = 0; plane < format.colorPlanes; ++plane) {
@@ -98,22 +109,22 @@ Picture FlattenToEightBits(const Picture& picture)
     return flat;
 }
 
-std::string EncodeAsJpeg(PictureFile& contents)
+std::string EncodeAsJpeg(PictureFile& contents, bool (*isCancelled)())
 {
-    const Picture flat = FlattenToEightBits(contents.picture);
-    return EncodeJpeg(flat, ForWriting(contents.carried, flat));
+    const std::optional<Picture> flat = FlattenToEightBits(contents.picture, isCancelled);
+    return flat ? EncodeJpeg(*flat, ForWriting(contents.carried, *flat), isCancelled) : std::string();
 }
 
-std::string EncodeAsPng(PictureFile& contents)
+std::string EncodeAsPng(PictureFile& contents, bool (*isCancelled)())
 {
     contents.picture.ScaleToFileRange();
     contents.carried = ForWriting(contents.carried, contents.picture);
-    return EncodePng(contents);
+    return EncodePng(contents, isCancelled);
 }
 
 struct Writer {
     std::string_view extension;
-    std::string (*encode)(PictureFile& contents);
+    std::string (*encode)(PictureFile& contents, bool (*isCancelled)()); // empty when cancelled
     int32_t largestSide;
     std::string_view kind;
 };
@@ -163,7 +174,8 @@ PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 
 bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)())
 {
     CheckPictureFits(file, contents.picture);
-    return WriteBytes(file, WriterFor(file).encode(contents), isCancelled);
+    const std::string bytes = WriterFor(file).encode(contents, isCancelled);
+    return !bytes.empty() && WriteBytes(file, bytes, isCancelled);
 }
 
 void CheckPictureWritable(const std::filesystem::path& file)

@@ -35,7 +35,8 @@ PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 
 
 // The kind of file is told from its extension. A PNG keeps the picture's format; a JPEG has 8 bits, and white where
 // the picture is transparent. Either has what is carried, in its own form.
-// Says whether the file changed: not when `isCancelled` says so before the new one would replace it.
+// Says whether the file changed: not when `isCancelled`, asked as the picture is encoded and before the new file would
+// replace the old, says so.
 bool WritePictureFile(const std::filesystem::path& file, PictureFile contents, bool (*isCancelled)() = nullptr);
 void CheckPictureWritable(const std::filesystem::path& file);
 // Whether the file's kind can hold a picture of that size.

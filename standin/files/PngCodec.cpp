@@ -111,6 +111,14 @@ png_const_bytep AsBytes(const std::string& text)
     return reinterpret_cast<png_const_bytep>(text.data());
 }
 
+// Pixels a metre that are the rounding of a whole number of pixels an inch were written from that number: 2835 from 72.
+double PerInch(png_uint_32 perMetre)
+{
+    const double perInch = perMetre * kMetresAnInch;
+    const double whole = std::round(perInch);
+    return std::round(whole / kMetresAnInch) == perMetre ? whole : perInch;
+}
+
 // libpng has checked the profile against the kind of samples, and left out one that does not fit them.
 void ReadCarried(png_structp png, png_infop info, CarriedMetadata& carried)
 {
@@ -125,7 +133,7 @@ void ReadCarried(png_structp png, png_infop info, CarriedMetadata& carried)
     int unit = PNG_RESOLUTION_UNKNOWN;
     if (png_get_pHYs(png, info, &across, &down, &unit))
         carried.resolution = unit == PNG_RESOLUTION_METER
-                                 ? MakeResolution(across * kMetresAnInch, down * kMetresAnInch, Resolution::Unit::kInch)
+                                 ? MakeResolution(PerInch(across), PerInch(down), Resolution::Unit::kInch)
                                  : MakeResolution(across, down, Resolution::Unit::kNone);
 
     png_uint_32 exifBytes = 0;
@@ -180,7 +188,7 @@ PictureFile DecodePng(std::string_view bytes)
     return contents;
 }
 
-std::string EncodePng(const PictureFile& contents)
+std::string EncodePng(const PictureFile& contents, bool (*isCancelled)())
 {
     constexpr int kCompressionLevel = 3; // higher ones take far longer on photographs, and gain little
     const Picture& picture = contents.picture;
@@ -189,6 +197,7 @@ std::string EncodePng(const PictureFile& contents)
         (format.colorPlanes == 3 ? PNG_COLOR_MASK_COLOR : 0) | (format.hasAlpha ? PNG_COLOR_MASK_ALPHA : 0);
 
     std::string bytes;
+    bool wasCancelled = false;
     Png(Png::Direction::kWrite).Do([&](png_structp png, png_infop info) {
         png_set_write_fn(png, &bytes, AppendToString, [](png_structp) {});
         png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
@@ -200,10 +209,16 @@ std::string EncodePng(const PictureFile& contents)
         for (const PngChunk& chunk : contents.pngChunks)
             png_write_chunk(png, AsBytes(chunk.name), AsBytes(chunk.data), chunk.data.size());
         png_set_swap(png);
-        for (int32_t y = 0; y < picture.Height(); ++y)
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            wasCancelled = isCancelled && isCancelled();
+            if (wasCancelled)
+                return;
             png_write_row(png, picture.Pixel(0, y));
+        }
         png_write_end(png, nullptr);
     });
+    if (wasCancelled)
+        return {};
     return bytes;
 }
 

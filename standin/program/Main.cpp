@@ -69,6 +69,22 @@ std::string ChooseMetadata(const CommandLine& line, const PictureFile& input)
     return FillFromExif(OwnMetadata(line, input), input.exifProperties);
 }
 
+// By its Windows path, which the filter records, and only if the filter can read it.
+void NameProfile(Descriptor& descriptor, const std::string& name)
+{
+    AssignProfile(descriptor, WithFile(name, ReadCheckedProfile).file);
+}
+
+// A profile that a value names is taken as --profile takes it; an empty name still says that there is none.
+void AssignGiven(Descriptor& descriptor, const std::string& assignment)
+{
+    const auto [key, value] = SplitAssignment(assignment);
+    if (key == "LnPp" && !value.empty())
+        NameProfile(descriptor, std::string(value));
+    else
+        AssignWithinRange(descriptor, assignment);
+}
+
 // None for a dialog that is to open as the user last left it.
 std::optional<Descriptor> MakeDescriptor(const CommandLine& line)
 {
@@ -78,9 +94,9 @@ std::optional<Descriptor> MakeDescriptor(const CommandLine& line)
     if (line.play)
         descriptor = WithFile(*line.play, [](const fs::path& file) { return ParseRecording(ReadBytes(file)); });
     if (line.profile)
-        AssignProfile(descriptor, WithFile(*line.profile, ReadCheckedProfile).file);
+        NameProfile(descriptor, *line.profile);
     for (const std::string& assignment : line.assignments)
-        AssignWithinRange(descriptor, assignment);
+        AssignGiven(descriptor, assignment);
     return descriptor;
 }
 

@@ -1,6 +1,7 @@
 // The program that ./aplanis runs, as its user meets it.
 #include "end_to_end/fixture/ProgramTest.h"
 #include "end_to_end/fixture/Reference.h"
+#include "standin/Text.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <map>
+#include <random>
 #include <set>
 #include <thread>
 #include <tiffio.h>
@@ -205,6 +207,24 @@ TEST_F(CommandLine, CorrectsACameraFileByItsExifAsItsUprightPictureWithTheSample
         EXPECT_EQ(corrected, Load("reference.png"));
         EXPECT_NE(corrected, upright);
         EXPECT_EQ(corrected.Height() > corrected.Width(), std::string_view(name).starts_with("portrait"));
+    }
+}
+
+// The PNG that the host writes of a camera's JPEG holds the JPEG's EXIF, by which it is corrected as the JPEG is.
+// Neither file has an XMP packet.
+TEST_F(CommandLine, CorrectsAPngOfACameraFileByTheExifThatItCarries)
+{
+    const std::string profiles = " --profiles " + Quoted(SampleFile(".")) + " --silent -o ";
+    for (const char* name : {"landscape.jpg", "portrait-8.jpg"}) {
+        SCOPED_TRACE(name);
+        StandIn::WritePictureFile(PathOf("camera.png"), StandIn::ReadPictureFile(PhotoFile(name)));
+        const Exit fromJpeg = Execute(Quoted(PhotoFile(name)) + profiles + "jpeg.png");
+        const Exit fromPng = Execute("camera.png" + profiles + "png.png");
+        ASSERT_EQ(fromPng.status, 0u);
+        EXPECT_EQ(fromPng.output, "camera: Corvane C1, lens: 24-50mm f/4, 24 mm, f/4\n"
+                                  "profile: Corvane C1, 24-50mm f/4 (corvane-24-50.qvp)\n");
+        EXPECT_EQ(fromPng.output, fromJpeg.output);
+        EXPECT_EQ(Load("png.png"), Load("jpeg.png"));
     }
 }
 
@@ -412,35 +432,66 @@ TEST_F(CommandLine, ADialogRunStartsFromTheNamedProfileOutsideTheFoldersSearched
     EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
 }
 
+// The name by which Unix knows the file.
+std::string UnixPath(const std::filesystem::path& file)
+{
+    const FARPROC wine = ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+    const auto convert = reinterpret_cast<char* (*)(const wchar_t*)>(reinterpret_cast<void*>(wine));
+    char* converted = convert(file.c_str());
+    const std::string path = converted;
+    ::HeapFree(::GetProcessHeap(), 0, converted);
+    return path;
+}
+
 // The profile that a recording or a value names was found in a folder that this run does not search. Were it not
-// listed, the filter would choose it afresh, from its defaults.
+// listed, the filter would choose it afresh, from its defaults. A value may name it as --profile does, by its Windows
+// or its Unix path, and either is recorded as the Windows path.
 TEST_F(CommandLine, ADialogRunKeepsTheValuesOfARecordingOrOfValuesWhoseProfileLiesOutsideTheFoldersSearched)
 {
     const std::string picture = Quoted(SampleFile("facade.png"));
     const std::string values = " --set LnAs=0 --set LnRa=2.5 --set LnVp=10 --set LnSi=90 --set LnRc=20";
     ExpectQuietSuccess(picture + " --silent --profiles " + Quoted(SampleFile(".")) + values + " --record run.txt");
-    ASSERT_THAT(mFolder.Read("run.txt"), HasSubstr("LnPp="));
-    for (const std::string& run :
-         {" --play run.txt"s, " --set LnPp=" + Quoted(SampleFile("corvane-24-50.qvp")) + values}) {
+    const std::filesystem::path profile = SampleFile("corvane-24-50.qvp");
+    ASSERT_THAT(mFolder.Read("run.txt"), HasSubstr("LnPp=" + StandIn::ToUtf8(profile.native()) + '\n'));
+    for (const std::string& run : {" --play run.txt"s, " --set LnPp=" + Quoted(profile) + values,
+                                   " --set LnPp=\"" + UnixPath(profile) + '"' + values}) {
         SCOPED_TRACE(run);
         ExpectQuietSuccess(picture + run + " --silent -o silent.png --record silent.txt");
         const Exit exit = ExecuteAndPressOk(picture + run + " -o dialog.png --record dialog.txt");
         ASSERT_EQ(exit.status, 0u) << exit.output;
         EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
         EXPECT_EQ(mFolder.Read("dialog.txt"), mFolder.Read("silent.txt"));
+        EXPECT_EQ(mFolder.Read("silent.txt"), mFolder.Read("run.txt"));
     }
 }
 
-// The filter has returned by the time it is said which profile it applied; the picture is still to be encoded.
-TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRun)
+// Samples that no encoder can make much less of, so that a large picture of them takes seconds to encode.
+Picture Noise(int width, int height)
 {
-    Save("large.png", Picture(4000, 3000, kRgb8));
-    mFolder.Write("out.jpg", "the old picture");
-    const auto filesBefore = mFolder.List();
-    const Exit exit = ExecuteAndInterrupt("large.png --silent -o out.jpg --record run.txt", "no profile applied");
-    EXPECT_EQ(exit.status, 1u) << exit.output;
-    EXPECT_TRUE(mFolder.Read("out.jpg") == "the old picture") << "the picture was replaced";
-    EXPECT_EQ(mFolder.List(), filesBefore);
+    Picture picture(width, height, kRgb8);
+    std::minstd_rand random;
+    for (int y = 0; y < height; ++y)
+        std::generate_n(picture.Pixel(0, y), picture.RowBytes(), [&] { return static_cast<uint8_t>(random()); });
+    return picture;
+}
+
+// The filter has returned by the time it is said which profile it applied; the picture is still to be encoded, and
+// each encoder asks as it goes whether to stop.
+TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRunAtOnce)
+{
+    Save("large.png", Noise(6000, 4000));
+    for (const char* out : {"out.png", "out.jpg"}) {
+        SCOPED_TRACE(out);
+        mFolder.Write(out, "the old picture");
+        const auto filesBefore = mFolder.List();
+        const Exit exit =
+            ExecuteAndInterrupt("large.png --silent -o "s + out + " --record run.txt", "no profile applied");
+        EXPECT_EQ(exit.status, 1u) << exit.output;
+        EXPECT_THAT(exit.output, testing::EndsWith("no profile applied\ncancelled\n"));
+        EXPECT_LT(exit.sinceCtrlC, 1s);
+        EXPECT_TRUE(mFolder.Read(out) == "the old picture") << "the picture was replaced";
+        EXPECT_EQ(mFolder.List(), filesBefore);
+    }
 }
 
 // Until the program has read the picture and is about to start the filter, Ctrl+C once ended it as though it had
@@ -488,18 +539,21 @@ TEST_F(CommandLine, RefusesAProfileThatTheFilterCannotReadBeforeTheDialogOpens)
 {
     WriteSampleProfile("komma.qvp", "RadialDistortParam1=\"-0.19\"", "RadialDistortParam1=\"-0,19\"");
     const auto filesBefore = mFolder.List();
-    std::atomic<bool> ended = false, shown = false;
-    std::thread user([&] {
-        for (; !ended; ::Sleep(50))
-            shown = EndChildrenShowingAWindow() || shown;
-    });
-    const Exit exit = Execute("in.png --profile komma.qvp -o out.png");
-    ended = true;
-    user.join();
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(exit.status, 2u);
-    EXPECT_THAT(exit.output, HasSubstr("komma.qvp: RadialDistortParam1 is not a number: '-0,19'"));
-    EXPECT_EQ(mFolder.List(), filesBefore);
+    for (const char* option : {"--profile ", "--set LnPp="}) {
+        SCOPED_TRACE(option);
+        std::atomic<bool> ended = false, shown = false;
+        std::thread user([&] {
+            for (; !ended; ::Sleep(50))
+                shown = EndChildrenShowingAWindow() || shown;
+        });
+        const Exit exit = Execute("in.png "s + option + "komma.qvp -o out.png");
+        ended = true;
+        user.join();
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(exit.status, 2u);
+        EXPECT_THAT(exit.output, HasSubstr("komma.qvp: RadialDistortParam1 is not a number: '-0,19'"));
+        EXPECT_EQ(mFolder.List(), filesBefore);
+    }
 }
 
 } // namespace

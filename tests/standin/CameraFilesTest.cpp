@@ -500,6 +500,57 @@ TEST(CarriedMetadata, AProfileSpreadOverSegmentsComesBackWhole)
     EXPECT_EQ(ReadPictureFile(file).carried.colourProfile, profile);
 }
 
+// A PNG counts pixels a metre. Where it holds the rounding of a whole number an inch, that number comes back, and the
+// camera's block that says it is still true and goes as it came; any other count is read as it is.
+TEST(CarriedMetadata, AWholeResolutionComesBackWholeThroughAPng)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    for (const uint32_t perInch : {72, 96, 300, 2400}) {
+        SCOPED_TRACE(perInch);
+        ExifBlock block;
+        block.Add(EXIF_IFD_0, EXIF_TAG_MAKE, EXIF_FORMAT_ASCII, "Corvane\0"s);
+        block.Add(EXIF_IFD_0, EXIF_TAG_X_RESOLUTION, EXIF_FORMAT_RATIONAL, Words({perInch, 1}));
+        block.Add(EXIF_IFD_0, EXIF_TAG_Y_RESOLUTION, EXIF_FORMAT_RATIONAL, Words({perInch, 1}));
+        block.Add(EXIF_IFD_0, EXIF_TAG_RESOLUTION_UNIT, EXIF_FORMAT_SHORT, Words({2}, 2));
+        const Resolution resolution = {double(perInch), double(perInch)};
+        folder.Write("in.jpg", EncodeJpeg(Waves(3, 2), {.resolution = resolution, .exif = block.Saved()}));
+        WritePictureFile(path("between.png"), ReadPictureFile(path("in.jpg")));
+        const PictureFile between = ReadPictureFile(path("between.png"));
+        EXPECT_EQ(between.carried.resolution, resolution) << between.carried.resolution.value_or(Resolution()).across;
+        WritePictureFile(path("out.jpg"), between);
+        const std::string in = ReadBytes(path("in.jpg")), out = ReadBytes(path("out.jpg"));
+        EXPECT_EQ(JpegSegments(out, 0xE0), JpegSegments(in, 0xE0)) << "the header's density";
+        EXPECT_EQ(JpegSegments(out, 0xE1), JpegSegments(in, 0xE1)) << "the camera's block";
+    }
+
+    // 2834 a metre is 71.98 an inch, and 72 is 2835.
+    folder.Write("odd.png", EncodePng({.picture = Waves(3, 2), .carried = {.resolution = Resolution{71.98, 71.98}}}));
+    ASSERT_EQ(PngChunks(ReadBytes(path("odd.png")), "pHYs"), std::vector{Words({2834, 2834}) + "\1"});
+    const std::optional<Resolution> odd = ReadPictureFile(path("odd.png")).carried.resolution;
+    ASSERT_TRUE(odd);
+    EXPECT_DOUBLE_EQ(odd->across, 2834 * 0.0254);
+}
+
+// libjpeg spreads a profile over at most 255 segments, of 65,519 bytes each after its name and the two numbers.
+TEST(CarriedMetadata, TheLargestProfileThatAJpegHoldsIsKept)
+{
+    constexpr size_t kLargest = 255 * 65'519;
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.PathOf("large.jpg").ToStdWString();
+    std::string profile = ProfileOf("RGB ");
+    for (size_t i = profile.size(); i <= kLargest; ++i)
+        profile += static_cast<char>(i * 7);
+    for (const size_t size : {kLargest, kLargest + 1}) {
+        SCOPED_TRACE(size);
+        const std::string written = profile.substr(0, size);
+        WritePictureFile(file, {.picture = Waves(4, 4), .carried = {.colourProfile = written}});
+        const bool fits = size == kLargest;
+        EXPECT_EQ(JpegSegments(ReadBytes(file), 0xE2).size(), fits ? 255u : 0u);
+        EXPECT_TRUE(ReadPictureFile(file).carried.colourProfile == (fits ? written : "")) << "the profile read back";
+    }
+}
+
 using ExifOwner = std::unique_ptr<ExifData, decltype(&exif_data_unref)>;
 
 ExifOwner LoadExif(const std::string& block)
@@ -558,6 +609,25 @@ TEST(CameraFiles, AreWrittenUpright)
     EXPECT_EQ(again.picture.Height(), turned.picture.Height());
     EXPECT_EQ(ReadCameraExif(ExifBlockOf(ReadBytes(copy))).orientation, 1);
     EXPECT_EQ(again.exifProperties.GetText(kExifAux["Lens"]), "24-50mm f/4");
+}
+
+// A PNG's EXIF is its camera's as a JPEG's is, so the PNG that the host writes of a camera's JPEG names the camera and
+// lens again. A PNG is opened as it is stored, whatever its orientation says.
+TEST(CameraFiles, AsPngGiveTheirExifAndAreOpenedAsStored)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    WritePictureFile(path("copy.png"), ReadPhoto("portrait-6.jpg"));
+    EXPECT_EQ(ReadPictureFile(path("copy.png")).exifProperties.GetText(kExifAux["Lens"]), "24-50mm f/4");
+
+    ExifBlock block;
+    block.Add(EXIF_IFD_0, EXIF_TAG_MAKE, EXIF_FORMAT_ASCII, "Corvane\0"s);
+    block.Add(EXIF_IFD_0, EXIF_TAG_ORIENTATION, EXIF_FORMAT_SHORT, Words({6}, 2));
+    folder.Write("turned.png", EncodePng({.picture = Numbered(3, 2), .carried = {.exif = block.Saved()}}));
+    const PictureFile turned = ReadPictureFile(path("turned.png"));
+    EXPECT_EQ(Rows(turned.picture), Rows(Numbered(3, 2)));
+    EXPECT_EQ(turned.exifProperties.GetText(kTiff["Make"]), "Corvane");
+    EXPECT_EQ(ReadCameraExif(turned.carried.exif).orientation, 6);
 }
 
 TEST(DocumentMetadata, TakesThePacketsPropertiesAndTheExifsForTheRest)
