@@ -23,12 +23,13 @@ struct CameraExif {
 // libexif cannot make sense of is none of the result; nothing here fails.
 CameraExif ReadCameraExif(std::string_view block);
 
-// The same block, saying that its picture is upright, and without the thumbnail that still shows it turned; empty when
-// libexif cannot write it back.
+// The same block, saying that its picture is upright, and without the thumbnail that still shows it turned. Every
+// other byte stays where it was. Empty when the block's directories cannot be found.
 std::string UprightExifBlock(std::string_view block);
 
 // The block as it is written with a picture of that size: its dimensions are the picture's own, or none, and its
-// resolution is the one given, where one is. Empty when libexif can make nothing of it.
+// resolution is the one given, where one is. What is made true is written over where it stands, so that the rest keeps
+// its meaning. Empty when libexif can make nothing of it.
 std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t height,
                              const std::optional<Resolution>& resolution);
 
