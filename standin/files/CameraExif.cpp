@@ -192,6 +192,48 @@ bool IsTrueOf(ExifData& data, int32_t width, int32_t height, const std::optional
                             isNear(said->down, resolution->down)));
 }
 
+// What a JPEG's EXIF has to hold beside the resolution: how its colours are positioned, coded and calibrated, the
+// versions of the standards that it follows, and the picture's size.
+constexpr uint16_t kColourPositionTag = 0x0213, kExifVersionTag = 0x9000, kComponentsTag = 0x9101,
+                   kFlashpixVersionTag = 0xA000, kColourSpaceTag = 0xA001;
+constexpr std::pair<ExifDirectory, uint16_t> kJpegTags[] = {
+    {ExifDirectory::kMain, EXIF_TAG_X_RESOLUTION},
+    {ExifDirectory::kMain, EXIF_TAG_Y_RESOLUTION},
+    {ExifDirectory::kMain, EXIF_TAG_RESOLUTION_UNIT},
+    {ExifDirectory::kMain, kColourPositionTag},
+    {ExifDirectory::kExif, kExifVersionTag},
+    {ExifDirectory::kExif, kComponentsTag},
+    {ExifDirectory::kExif, kFlashpixVersionTag},
+    {ExifDirectory::kExif, kColourSpaceTag},
+    {ExifDirectory::kExif, EXIF_TAG_PIXEL_X_DIMENSION},
+    {ExifDirectory::kExif, EXIF_TAG_PIXEL_Y_DIMENSION},
+};
+
+bool HasJpegTags(ExifData& data)
+{
+    return std::ranges::all_of(kJpegTags, [&](const auto& tag) { return Find(data, tag.first, tag.second); });
+}
+
+// Where the block has none of them. Its samples are centred, as the encoder makes them, and come as luma and two
+// chromas, or luma alone.
+void AddJpegTags(ExifEditor& editor, const JpegColours& colours)
+{
+    using enum ExifDirectory;
+    constexpr ExifShort kCentred = 1, kSrgb = 1, kUncalibrated = 0xFFFF;
+    using namespace std::string_view_literals;
+    const auto add = [&](ExifDirectory directory, uint16_t tag, std::string_view values) {
+        if (!editor.Has(directory, tag))
+            editor.SetValues(directory, tag, kExifUndefined, values);
+    };
+    if (!editor.Has(kMain, kColourPositionTag))
+        editor.SetNumber(kMain, kColourPositionTag, kCentred);
+    add(kExif, kExifVersionTag, "0232");
+    add(kExif, kComponentsTag, colours.isGrey ? "\1\0\0\0"sv : "\1\2\3\0"sv);
+    add(kExif, kFlashpixVersionTag, "0100");
+    if (!editor.Has(kExif, kColourSpaceTag))
+        editor.SetNumber(kExif, kColourSpaceTag, colours.hasProfile ? kUncalibrated : kSrgb);
+}
+
 int OrientationOf(ExifData& data)
 {
     const ExifEntry* entry = Find(data, ExifDirectory::kMain, kExifOrientationTag);
@@ -230,20 +272,20 @@ std::string UprightExifBlock(std::string_view block)
 }
 
 std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t height,
-                             const std::optional<Resolution>& resolution)
+                             const std::optional<Resolution>& resolution, const std::optional<JpegColours>& jpeg)
 {
     using enum ExifDirectory;
     const ExifOwner data = Load(block);
     if (!data || IsEmpty(*data))
         return {};
     // A camera's block is written as it came wherever it can be.
-    if (IsTrueOf(*data, width, height, resolution))
+    if (IsTrueOf(*data, width, height, resolution) && (!jpeg || HasJpegTags(*data)))
         return std::string(block);
     ExifEditor editor(block);
     // The first directory describes the picture of a TIFF, and that of a JPEG only by what it adds.
     editor.Remove(kMain, EXIF_TAG_IMAGE_WIDTH);
     editor.Remove(kMain, EXIF_TAG_IMAGE_LENGTH);
-    if (editor.Has(kExif, EXIF_TAG_PIXEL_X_DIMENSION) || editor.Has(kExif, EXIF_TAG_PIXEL_Y_DIMENSION)) {
+    if (jpeg || editor.Has(kExif, EXIF_TAG_PIXEL_X_DIMENSION) || editor.Has(kExif, EXIF_TAG_PIXEL_Y_DIMENSION)) {
         editor.SetNumber(kExif, EXIF_TAG_PIXEL_X_DIMENSION, width);
         editor.SetNumber(kExif, EXIF_TAG_PIXEL_Y_DIMENSION, height);
     }
@@ -255,7 +297,19 @@ std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t heig
             editor.SetFraction(kMain, tag, numerator, denominator);
         }
         editor.SetNumber(kMain, EXIF_TAG_RESOLUTION_UNIT, kUnits[static_cast<int>(resolution->unit)]);
+    } else if (jpeg) {
+        // Without a resolution a JPEG's header gives its pixels as square, and EXIF's unit is the inch unless it says
+        // otherwise.
+        if (!editor.Has(kMain, EXIF_TAG_X_RESOLUTION) || !editor.Has(kMain, EXIF_TAG_Y_RESOLUTION)) {
+            editor.SetFraction(kMain, EXIF_TAG_X_RESOLUTION, 1, 1);
+            editor.SetFraction(kMain, EXIF_TAG_Y_RESOLUTION, 1, 1);
+            editor.SetNumber(kMain, EXIF_TAG_RESOLUTION_UNIT, kNoUnit);
+        } else if (!editor.Has(kMain, EXIF_TAG_RESOLUTION_UNIT)) {
+            editor.SetNumber(kMain, EXIF_TAG_RESOLUTION_UNIT, kInches);
+        }
     }
+    if (jpeg)
+        AddJpegTags(editor, *jpeg);
     return editor.Block();
 }
 

@@ -101,13 +101,13 @@ Picture FlattenToEightBits(const Picture& picture)
 std::string EncodeAsJpeg(PictureFile& contents)
 {
     const Picture flat = FlattenToEightBits(contents.picture);
-    return EncodeJpeg(flat, ForWriting(contents.carried, flat));
+    return EncodeJpeg(flat, ForWriting(contents.carried, flat, WrittenKind::kJpeg));
 }
 
 std::string EncodeAsPng(PictureFile& contents)
 {
     contents.picture.ScaleToFileRange();
-    contents.carried = ForWriting(contents.carried, contents.picture);
+    contents.carried = ForWriting(contents.carried, contents.picture, WrittenKind::kPng);
     return EncodePng(contents);
 }
 

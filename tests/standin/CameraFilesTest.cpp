@@ -279,6 +279,7 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
         EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
         UprightExifBlock(block);
         WrittenExifBlock(block, 3, 2, Resolution{300, 300});
+        WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{});
         ExifResolution(block);
         EXPECT_EQ(ceiling.Refused(), 0u) << what;
     }
@@ -728,6 +729,57 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
     }
 }
 
+// Whatever a JPEG's EXIF came from, it says what EXIF asks of a JPEG's, true of the JPEG: its resolution, how its
+// samples are positioned and coded, the versions followed, its colours' space and its size. A PNG's says no more than
+// its camera did.
+TEST(CarriedMetadata, AJpegsExifHoldsWhatEveryJpegsMust)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry make = {0x010F, kTiffAscii, 8, "Corvane\0"s};
+    const std::vector<TiffEntry> exposure = {{0x829A, kTiffRational, 1, Words({1, 125})}};
+    const std::vector<TiffEntry> at300 = {make,
+                                          {0x011A, kTiffRational, 1, Words({300, 1})},
+                                          {0x011B, kTiffRational, 1, Words({300, 1})},
+                                          {0x0128, kTiffShort, 1, Words({2}, 2)}};
+    const struct {
+        const char* what;
+        std::string tiff;
+        std::string resolution; // across, down, and the unit
+    } cases[] = {
+        {"300 an inch", SmallTiff(at300, exposure), Words({300, 1, 300, 1}) + Words({2}, 2)},
+        {"no resolution", SmallTiff({make}, exposure), Words({1, 1, 1, 1}) + Words({1}, 2)},
+        {"no EXIF directory", SmallTiff(at300), Words({300, 1, 300, 1}) + Words({2}, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("in.tif", c.tiff);
+        WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.tif")));
+        const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+        ASSERT_EQ(segments.size(), 1u);
+        const FoundEntries entries(segments[0]);
+        EXPECT_EQ(entries('0', 0x011A).values + entries('0', 0x011B).values + entries('0', 0x0128).values,
+                  c.resolution);
+        const std::pair<std::pair<char, uint32_t>, std::string> required[] = {
+            {{'0', 0x0213}, Words({1}, 2)}, // centred
+            {{'E', 0x9000}, "0232"},        // the version of EXIF
+            {{'E', 0x9101}, "\1\0\0\0"s},   // luma alone
+            {{'E', 0xA000}, "0100"},        // the version of Flashpix
+            {{'E', 0xA001}, Words({1}, 2)}, // sRGB, since no profile says otherwise
+            {{'E', 0xA002}, Words({1}, 2)}, {{'E', 0xA003}, Words({1}, 2)},
+        };
+        for (const auto& [where, values] : required)
+            EXPECT_EQ(entries(where.first, where.second).values, values)
+                << where.first << " " << std::hex << where.second;
+        EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+
+        WritePictureFile(path("out.png"), ReadPictureFile(path("in.tif")));
+        const std::vector<std::string> chunks = PngChunks(ReadBytes(path("out.png")), "eXIf");
+        ASSERT_EQ(chunks.size(), 1u);
+        EXPECT_FALSE(FoundEntries("Exif\0\0"s + chunks[0]).Has('0', 0x0213));
+    }
+}
+
 TEST(CameraFiles, AreWrittenUpright)
 {
     const TemporaryFolder folder;
@@ -773,6 +825,7 @@ TEST(CameraFiles, WithDamagedExifOpenWithoutItOrAreRefused)
         EXPECT_NO_THROW(FillFromExif("", exif.properties));
         UprightExifBlock(block);
         WrittenExifBlock(block, 3, 2, Resolution{300, 300});
+        WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{});
         // Decoding the whole picture each time would take too long for every cut.
         if (++copies % 7 != 0 || block.size() + 2 > UINT16_MAX)
             return;
