@@ -1,6 +1,7 @@
 #include "standin/files/CameraExif.h"
 
 #include "standin/files/ExifEditor.h"
+#include "standin/files/ExifFit.h"
 #include "standin/files/ExifProperties.h"
 
 #include <cmath>
@@ -279,7 +280,8 @@ std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t heig
     if (!data || IsEmpty(*data))
         return {};
     // A camera's block is written as it came wherever it can be.
-    if (IsTrueOf(*data, width, height, resolution) && (!jpeg || HasJpegTags(*data)))
+    if (IsTrueOf(*data, width, height, resolution) &&
+        (!jpeg || (HasJpegTags(*data) && block.size() <= kLargestJpegExif)))
         return std::string(block);
     ExifEditor editor(block);
     // The first directory describes the picture of a TIFF, and that of a JPEG only by what it adds.
@@ -310,7 +312,13 @@ std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t heig
     }
     if (jpeg)
         AddJpegTags(editor, *jpeg);
-    return editor.Block();
+    std::string written = editor.Block();
+    // Of what a JPEG's segment may be too short for, the thumbnail is the least missed.
+    if (jpeg && written.size() > kLargestJpegExif) {
+        editor.DropThumbnail();
+        written = editor.Block();
+    }
+    return written;
 }
 
 std::optional<Resolution> ExifResolution(std::string_view block)

@@ -1,6 +1,7 @@
 #include "standin/files/CarriedMetadata.h"
 
 #include "standin/files/CameraExif.h"
+#include "standin/files/ExifFit.h"
 
 #include <cmath>
 
@@ -40,6 +41,8 @@ CarriedMetadata ForWriting(const CarriedMetadata& read, const Picture& picture, 
                                            .hasProfile = !written.colourProfile.empty()})
                : std::nullopt;
     written.exif = WrittenExifBlock(read.exif, picture.Width(), picture.Height(), read.resolution, jpeg);
+    if (isJpeg)
+        written.exif = FittedExifBlock(written.exif);
     return written;
 }
 

@@ -35,7 +35,7 @@ std::optional<Resolution> MakeResolution(double across, double down, std::option
 enum class WrittenKind { kPng, kJpeg };
 
 // What is written with the picture into that kind of file: the profile where it is of the picture's kind of colours,
-// and the EXIF block made true of it.
+// and the EXIF block made true of it, and fitted to a JPEG's segment.
 CarriedMetadata ForWriting(const CarriedMetadata& read, const Picture& picture, WrittenKind kind);
 
 } // namespace StandIn

@@ -1,6 +1,7 @@
 #include "standin/files/TiffMetadata.h"
 
 #include "standin/files/CameraExif.h"
+#include "standin/files/ExifFit.h"
 #include "standin/files/TiffClient.h"
 #include "standin/files/TiffDirectories.h"
 
@@ -33,37 +34,25 @@ constexpr uint16_t kCameraTags[] = {
 // Those of them that any picture file says of itself.
 constexpr uint16_t kPictureTags[] = {0x0112, 0x011A, 0x011B, 0x0128};
 
-// What a JPEG's segment holds, less room for the block's headers and directories; no camera writes more.
-constexpr size_t kLargestBlock = 0xFFFF - 2 - 1024;
-
 std::string ExifBlockOf(std::string_view bytes)
 {
     const TiffBytes file(bytes);
     const std::optional<uint32_t> first = file.NumberAt(kFirstDirectoryAt, 4);
     if (!first)
         return {};
-    const std::vector<ExifEntryBytes> main = ReadDirectory(file, *first, kMain, kLargestBlock);
+    const std::vector<ExifEntryBytes> main = ReadDirectory(file, *first, kMain, kLargestFittingExif);
     std::vector<ExifEntryBytes> kept;
     std::ranges::copy_if(main, std::back_inserter(kept),
                          [](const ExifEntryBytes& entry) { return std::ranges::count(kCameraTags, entry.tag) > 0; });
     const std::pair<uint16_t, ExifDirectory> pointers[] = {{kExifPointerTag, kExif}, {kGpsPointerTag, kGps}};
     for (const auto& [tag, directory] : pointers) {
         if (const std::optional<uint32_t> at = DirectoryPointer(file, main, tag)) {
-            for (const ExifEntryBytes& entry : ReadDirectory(file, *at, directory, kLargestBlock))
+            for (const ExifEntryBytes& entry : ReadDirectory(file, *at, directory, kLargestFittingExif))
                 if (entry.tag != kInteroperabilityPointerTag)
                     kept.push_back(entry);
         }
     }
-    // Where the block would be too long, the entries with the most values are left out.
-    const auto size = [](const ExifEntryBytes& entry) { return kEntryBytes + entry.values.size(); };
-    const auto total = [&] {
-        size_t bytes = 0;
-        for (const ExifEntryBytes& entry : kept)
-            bytes += size(entry);
-        return bytes;
-    };
-    while (total() > kLargestBlock)
-        kept.erase(std::ranges::max_element(kept, {}, size));
+    LeaveOutTheLargest(kept);
     // Without a camera's entries there is nothing to carry that the other file does not say in its own way.
     const auto isCameras = [](const ExifEntryBytes& entry) {
         return std::ranges::count(kPictureTags, entry.tag) == 0 || entry.directory != kMain;

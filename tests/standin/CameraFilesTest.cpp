@@ -4,6 +4,7 @@
 #include "standin/files/CameraExif.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/DocumentMetadata.h"
+#include "standin/files/ExifFit.h"
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
 #include "standin/files/PictureFile.h"
@@ -279,7 +280,7 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
         EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
         UprightExifBlock(block);
         WrittenExifBlock(block, 3, 2, Resolution{300, 300});
-        WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{});
+        FittedExifBlock(WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{}));
         ExifResolution(block);
         EXPECT_EQ(ceiling.Refused(), 0u) << what;
     }
@@ -729,6 +730,43 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
     }
 }
 
+// A PNG's EXIF may be longer than a JPEG's segment can hold. A JPEG gets it without its thumbnail, and then without its
+// largest entries, where that is what it takes; what names the camera and the lens stays.
+TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntries)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry upright = {0x0112, kTiffShort, 1, Words({1}, 2)};
+    const std::string picture = EncodeJpeg(Picture(12, 8, {1}));
+    const struct {
+        const char* what;
+        CompactBlock block;
+        bool keepsTheMakerNote;
+    } cases[] = {
+        {"a large thumbnail", CompactCameraBlock(upright, picture + std::string(70'000, '\xAA')), true},
+        {"a large comment", CompactCameraBlock(upright, picture, "ASCII\0\0\0"s + std::string(70'000, 'c')), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.block.bytes.size(), 0xFFFFu);
+        folder.Write("in.png", EncodePng({.picture = Picture(64, 48, {1}), .carried = {.exif = c.block.bytes}}));
+        WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.png")));
+        const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+        ASSERT_EQ(segments.size(), 1u);
+        const FoundEntries entries(segments[0]);
+        for (const auto& [tag, values] : {std::pair{0x010Fu, "Corvane\0"s}, {0x0110u, "C1\0"s}})
+            EXPECT_EQ(entries('0', tag).values, values) << tag;
+        EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
+        EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+        EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
+        EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment";
+        if (c.keepsTheMakerNote) {
+            EXPECT_EQ(entries('E', kMakerNoteTag).at, c.block.makerNoteAt);
+            ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
+        }
+    }
+}
+
 // Whatever a JPEG's EXIF came from, it says what EXIF asks of a JPEG's, true of the JPEG: its resolution, how its
 // samples are positioned and coded, the versions followed, its colours' space and its size. A PNG's says no more than
 // its camera did.
@@ -825,7 +863,7 @@ TEST(CameraFiles, WithDamagedExifOpenWithoutItOrAreRefused)
         EXPECT_NO_THROW(FillFromExif("", exif.properties));
         UprightExifBlock(block);
         WrittenExifBlock(block, 3, 2, Resolution{300, 300});
-        WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{});
+        FittedExifBlock(WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{}));
         // Decoding the whole picture each time would take too long for every cut.
         if (++copies % 7 != 0 || block.size() + 2 > UINT16_MAX)
             return;
