@@ -730,6 +730,19 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
     }
 }
 
+// Damaged anywhere, a camera's block with a maker note and a thumbnail is edited without reading outside itself, and
+// what goes into a JPEG fits its segment.
+TEST(CameraExif, DamagedBlocksAreEditedWithinThemselves)
+{
+    const std::string good =
+        CompactCameraBlock({0x0112, kTiffShort, 1, Words({6}, 2)}, EncodeJpeg(Picture(12, 8, {1}))).bytes;
+    ForEachDamagedCopy(good, [](const std::string& block) {
+        UprightExifBlock(block);
+        EXPECT_LE(FittedExifBlock(WrittenExifBlock(block, 3, 2, Resolution{300, 300}, JpegColours{})).size(),
+                  size_t{0xFFFF - 2});
+    });
+}
+
 // A PNG's EXIF may be longer than a JPEG's segment can hold. A JPEG gets it without its thumbnail, and then without its
 // largest entries, where that is what it takes; what names the camera and the lens stays.
 TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntries)
