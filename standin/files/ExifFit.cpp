@@ -4,6 +4,7 @@
 #include "standin/files/TiffDirectories.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace StandIn {
 namespace {
@@ -40,14 +41,24 @@ std::vector<ExifEntryBytes> EntriesOf(const TiffBytes& tiff)
 void LeaveOutTheLargest(std::vector<ExifEntryBytes>& entries)
 {
     const auto size = [](const ExifEntryBytes& entry) { return kEntryBytes + entry.values.size(); };
-    const auto total = [&] {
-        size_t bytes = 0;
-        for (const ExifEntryBytes& entry : entries)
-            bytes += size(entry);
-        return bytes;
-    };
-    while (total() > kLargestFittingExif)
-        entries.erase(std::ranges::max_element(entries, {}, size));
+    size_t total = 0;
+    for (const ExifEntryBytes& entry : entries)
+        total += size(entry);
+    // A damaged directory may hold some 65,000 entries, so they are weighed once, the largest and then the first
+    // going first.
+    std::vector<size_t> order(entries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(), [&](size_t at) { return size(entries[at]); });
+    std::vector<bool> isLeftOut(entries.size());
+    for (auto next = order.begin(); total > kLargestFittingExif; ++next) {
+        total -= size(entries[*next]);
+        isLeftOut[*next] = true;
+    }
+    std::vector<ExifEntryBytes> kept;
+    for (size_t at = 0; at < entries.size(); ++at)
+        if (!isLeftOut[at])
+            kept.push_back(entries[at]);
+    entries = std::move(kept);
 }
 
 std::string FittedExifBlock(std::string_view block)
