@@ -11,7 +11,7 @@ using enum ExifDirectory;
 
 constexpr uint16_t kDirectoryFormat = 13; // a LONG that says where a directory lies
 constexpr uint16_t kThumbnailAtTag = 0x0201;
-// Less one for a pointer to another directory, which the first may have to gain.
+// Less two for the pointers to the other directories, which the first may have to gain.
 constexpr size_t kLargestEntryCount = UINT16_MAX - 2;
 
 // A directory's count of entries, the entries, and where the next one lies.
@@ -157,12 +157,32 @@ void ExifEditor::SetFraction(ExifDirectory which, uint16_t tag, uint32_t numerat
     if (entry != directory->entries.end() && entry->format == kExifRational && entry->count == 1 &&
         entry->values.empty()) {
         const uint32_t at = NumberIn(entry->field).value_or(0);
-        if (at >= kTiffHeaderBytes && uint64_t{at} + values.size() <= mTiff.size()) {
+        if (IsOwnStretch(*entry, at, values.size())) {
             mTiff.replace(at, values.size(), values);
             return;
         }
     }
     SetValues(which, tag, kExifRational, values);
+}
+
+// Whether the stretch lies within the block, and holds nothing but the entry's values: no directory, and no other
+// entry's values, as a writer that has the two resolutions share one fraction would have it.
+bool ExifEditor::IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const
+{
+    const auto overlaps = [&](uint64_t from, uint64_t bytes) { return from < at + size && at < from + bytes; };
+    if (at < kTiffHeaderBytes || at + size > mTiff.size())
+        return false;
+    for (const Directory& directory : mDirectories) {
+        if (directory.at && overlaps(*directory.at, directory.room))
+            return false;
+        for (const Entry& entry : directory.entries) {
+            const uint64_t bytes = uint64_t{entry.count} * FormatBytes(entry.format);
+            if (&entry != &owner && entry.values.empty() && bytes > 4 &&
+                overlaps(NumberIn(entry.field).value_or(0), bytes))
+                return false;
+        }
+    }
+    return true;
 }
 
 void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values)

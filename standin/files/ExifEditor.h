@@ -67,6 +67,7 @@ private:
     bool Read(uint32_t at, Directory& directory) const;
     void ReadSubdirectory(ExifDirectory directory, uint16_t pointerTag);
     std::optional<uint32_t> NumberIn(std::string_view bytes) const;
+    bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     std::optional<size_t> ThumbnailCut(const Directory (&directories)[3]) const;
     // Whether the directory is written over where it was, as it is where it has no more entries than it had.
     static bool StaysWhereItWas(const Directory& directory);

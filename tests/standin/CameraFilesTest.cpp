@@ -730,6 +730,21 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
     }
 }
 
+// Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
+TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
+{
+    constexpr uint32_t kFractionAt = 8 + 2 + 4 * 12 + 4;
+    const std::string block = HostileBlock({{0x010F, kTiffAscii, 4, "C1\0\0"s},
+                                            {0x011A, kTiffRational, 1, Words({kFractionAt})},
+                                            {0x011B, kTiffRational, 1, Words({kFractionAt})},
+                                            {0x0128, kTiffShort, 1, Words({2}, 2)}}) +
+                              Words({72, 1});
+    const FoundEntries entries(WrittenExifBlock(block, 3, 2, Resolution{300, 150}));
+    EXPECT_EQ(entries('0', 0x011A).values, Words({300, 1}));
+    EXPECT_EQ(entries('0', 0x011B).values, Words({150, 1}));
+    EXPECT_EQ(entries('0', 0x010F).values, "C1\0\0"s);
+}
+
 // Damaged anywhere, a camera's block with a maker note and a thumbnail is edited without reading outside itself, and
 // what goes into a JPEG fits its segment.
 TEST(CameraExif, DamagedBlocksAreEditedWithinThemselves)
