@@ -34,8 +34,9 @@ struct JpegColours {
 };
 
 // The block as it is written with a picture of that size: its dimensions are the picture's own, or none, and its
-// resolution is the one given, where one is. Into a JPEG it goes with all that a JPEG's EXIF has to hold. What is made
-// true is written over where it stands, so that the rest keeps its meaning. Empty when libexif can make nothing of it.
+// resolution is the one given, where one is. Into a JPEG it goes with all that a JPEG's EXIF has to hold, and without
+// its thumbnail where it would be too long for the JPEG's segment. What is made true is written over where it stands,
+// so that the rest keeps its meaning. Empty when libexif can make nothing of it or its directories cannot be found.
 std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t height,
                              const std::optional<Resolution>& resolution,
                              const std::optional<JpegColours>& jpeg = std::nullopt);

@@ -262,27 +262,35 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
     return used <= cut && cut < mTiff.size() ? std::optional(cut) : std::nullopt;
 }
 
+std::string ExifEditor::DirectoryBytes(const Directory& directory) const
+{
+    std::string bytes = Encoded(static_cast<uint32_t>(directory.entries.size()), 2);
+    for (const Entry& entry : directory.entries)
+        bytes += Encoded(entry.tag, 2) + Encoded(entry.format, 2) + Encoded(entry.count, 4) + entry.field;
+    return bytes + Encoded(directory.next, 4);
+}
+
 std::string ExifEditor::Block() const
 {
     if (!mIsSound)
         return {};
-    std::string tiff = mTiff;
     Directory directories[3] = {mDirectories[0], mDirectories[1], mDirectories[2]};
     Directory& main = directories[static_cast<int>(kMain)];
     const std::pair<ExifDirectory, uint16_t> pointers[] = {{kExif, kExifPointerTag}, {kGps, kGpsPointerTag}};
-    const auto isWritten = [](const Directory& directory) {
+    const auto isWritten = [&](ExifDirectory which) {
+        const Directory& directory = directories[static_cast<int>(which)];
         return directory.isReadable && (directory.at || !directory.entries.empty());
     };
+    // A directory that the block lacked and now has needs a pointer, which the first directory gains before it is
+    // weighed.
     for (const auto& [which, tag] : pointers) {
         const auto later = std::ranges::find_if(main.entries, [&](const Entry& each) { return each.tag >= tag; });
-        if (isWritten(directories[static_cast<int>(which)]) && (later == main.entries.end() || later->tag != tag) &&
-            main.entries.size() < UINT16_MAX)
+        if (isWritten(which) && (later == main.entries.end() || later->tag != tag) && main.entries.size() < UINT16_MAX)
             main.entries.insert(later, {.tag = tag, .format = kExifLong, .count = 1, .field = std::string(4, '\0')});
     }
-    if (mIsThumbnailDropped) {
-        if (const std::optional<size_t> cut = ThumbnailCut(directories))
-            tiff.resize(*cut);
-    }
+    std::string tiff = mTiff;
+    if (const std::optional<size_t> cut = mIsThumbnailDropped ? ThumbnailCut(directories) : std::nullopt)
+        tiff.resize(*cut);
     // What no longer fits where it was goes after the rest, at an even offset as TIFF's values do.
     const auto append = [&](std::string_view bytes) {
         tiff.resize(tiff.size() + tiff.size() % 2, '\0');
@@ -295,10 +303,7 @@ std::string ExifEditor::Block() const
             if (!entry.values.empty())
                 entry.field = Encoded(append(entry.values), 4);
     const auto place = [&](const Directory& directory) {
-        std::string bytes = Encoded(static_cast<uint32_t>(directory.entries.size()), 2);
-        for (const Entry& entry : directory.entries)
-            bytes += Encoded(entry.tag, 2) + Encoded(entry.format, 2) + Encoded(entry.count, 4) + entry.field;
-        bytes += Encoded(directory.next, 4);
+        std::string bytes = DirectoryBytes(directory);
         if (!StaysWhereItWas(directory))
             return append(bytes);
         bytes.resize(directory.room, '\0');
@@ -308,7 +313,7 @@ std::string ExifEditor::Block() const
     // The first directory points to the others, so it goes last.
     for (const auto& [which, tag] : pointers) {
         const auto pointer = std::ranges::find(main.entries, tag, &Entry::tag);
-        if (isWritten(directories[static_cast<int>(which)]) && pointer != main.entries.end())
+        if (isWritten(which) && pointer != main.entries.end())
             pointer->field = Encoded(place(directories[static_cast<int>(which)]), 4);
     }
     tiff.replace(kFirstDirectoryAt, 4, Encoded(place(main), 4));

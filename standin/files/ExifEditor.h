@@ -1,7 +1,7 @@
 // An EXIF block changed where its values stand. Every byte that no change is for keeps its place, and with it its
 // meaning: a camera's maker note, whose own offsets count from the block's TIFF header as the block's do, still finds
-// its values, though no reader knows its layout. A directory that has to grow is written anew after the rest, and what
-// pointed to it points there; what it leaves behind is no longer pointed to.
+// its values, though nothing here knows its layout. A directory that has to grow is written anew after the rest, and
+// what pointed to it points there; what it leaves behind is no longer pointed to.
 #pragma once
 
 #include "standin/files/ExifProperties.h"
@@ -69,6 +69,7 @@ private:
     std::optional<uint32_t> NumberIn(std::string_view bytes) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     std::optional<size_t> ThumbnailCut(const Directory (&directories)[3]) const;
+    std::string DirectoryBytes(const Directory& directory) const;
     // Whether the directory is written over where it was, as it is where it has no more entries than it had.
     static bool StaysWhereItWas(const Directory& directory);
 
