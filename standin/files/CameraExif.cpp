@@ -1,5 +1,7 @@
 #include "standin/files/CameraExif.h"
 
+#include "standin/files/ExifEditor.h"
+#include "standin/files/ExifFit.h"
 #include "standin/files/ExifProperties.h"
 
 #include <cmath>
@@ -136,36 +138,14 @@ void Put(ExifData& data, ExifDirectory directory, uint16_t tag, ExifFormat forma
     exif_content_add_entry(content, entry.get());
 }
 
-void PutLong(ExifData& data, ExifDirectory directory, uint16_t tag, uint32_t number)
-{
-    unsigned char bytes[4];
-    exif_set_long(bytes, exif_data_get_byte_order(&data), number);
-    Put(data, directory, tag, EXIF_FORMAT_LONG, {reinterpret_cast<char*>(bytes), sizeof bytes});
-}
-
-void PutShort(ExifData& data, ExifDirectory directory, uint16_t tag, ExifShort number)
-{
-    unsigned char bytes[2];
-    exif_set_short(bytes, exif_data_get_byte_order(&data), number);
-    Put(data, directory, tag, EXIF_FORMAT_SHORT, {reinterpret_cast<char*>(bytes), sizeof bytes});
-}
-
 // To a hundredth, which is as finely as any resolution is given.
-void PutRational(ExifData& data, ExifDirectory directory, uint16_t tag, double number)
+std::pair<uint32_t, uint32_t> FractionOf(double number)
 {
     constexpr double kHundredths = 100;
-    auto numerator = static_cast<uint32_t>(std::min(std::round(number * kHundredths), double{UINT32_MAX}));
-    auto denominator = static_cast<uint32_t>(kHundredths);
+    const auto numerator = static_cast<uint32_t>(std::min(std::round(number * kHundredths), double{UINT32_MAX}));
+    const auto denominator = static_cast<uint32_t>(kHundredths);
     const uint32_t common = std::gcd(numerator, denominator);
-    unsigned char bytes[8];
-    exif_set_rational(bytes, exif_data_get_byte_order(&data), {numerator / common, denominator / common});
-    Put(data, directory, tag, EXIF_FORMAT_RATIONAL, {reinterpret_cast<char*>(bytes), sizeof bytes});
-}
-
-void Remove(ExifData& data, ExifDirectory directory, uint16_t tag)
-{
-    if (ExifEntry* entry = Find(data, directory, tag))
-        exif_content_remove_entry(ContentOf(data, directory), entry);
+    return {numerator / common, denominator / common};
 }
 
 std::optional<double> NumberOf(ExifData& data, ExifDirectory directory, uint16_t tag)
@@ -178,15 +158,6 @@ std::optional<double> NumberOf(ExifData& data, ExifDirectory directory, uint16_t
     if (const auto* numbers = std::get_if<std::vector<uint32_t>>(&value); numbers && !numbers->empty())
         return numbers->front();
     return std::nullopt;
-}
-
-void DropThumbnail(ExifData& data)
-{
-    std::free(data.data);
-    data.data = nullptr;
-    data.size = 0;
-    while (data.ifd[EXIF_IFD_1] && data.ifd[EXIF_IFD_1]->count > 0)
-        exif_content_remove_entry(data.ifd[EXIF_IFD_1], data.ifd[EXIF_IFD_1]->entries[0]);
 }
 
 bool IsEmpty(const ExifData& data)
@@ -222,6 +193,48 @@ bool IsTrueOf(ExifData& data, int32_t width, int32_t height, const std::optional
                             isNear(said->down, resolution->down)));
 }
 
+// What a JPEG's EXIF has to hold beside the resolution: how its colours are positioned, coded and calibrated, the
+// versions of the standards that it follows, and the picture's size.
+constexpr uint16_t kColourPositionTag = 0x0213, kExifVersionTag = 0x9000, kComponentsTag = 0x9101,
+                   kFlashpixVersionTag = 0xA000, kColourSpaceTag = 0xA001;
+constexpr std::pair<ExifDirectory, uint16_t> kJpegTags[] = {
+    {ExifDirectory::kMain, EXIF_TAG_X_RESOLUTION},
+    {ExifDirectory::kMain, EXIF_TAG_Y_RESOLUTION},
+    {ExifDirectory::kMain, EXIF_TAG_RESOLUTION_UNIT},
+    {ExifDirectory::kMain, kColourPositionTag},
+    {ExifDirectory::kExif, kExifVersionTag},
+    {ExifDirectory::kExif, kComponentsTag},
+    {ExifDirectory::kExif, kFlashpixVersionTag},
+    {ExifDirectory::kExif, kColourSpaceTag},
+    {ExifDirectory::kExif, EXIF_TAG_PIXEL_X_DIMENSION},
+    {ExifDirectory::kExif, EXIF_TAG_PIXEL_Y_DIMENSION},
+};
+
+bool HasJpegTags(ExifData& data)
+{
+    return std::ranges::all_of(kJpegTags, [&](const auto& tag) { return Find(data, tag.first, tag.second); });
+}
+
+// Where the block has none of them. Its samples are centred, as the encoder makes them, and come as luma and two
+// chromas, or luma alone.
+void AddJpegTags(ExifEditor& editor, const JpegColours& colours)
+{
+    using enum ExifDirectory;
+    constexpr ExifShort kCentred = 1, kSrgb = 1, kUncalibrated = 0xFFFF;
+    using namespace std::string_view_literals;
+    const auto add = [&](ExifDirectory directory, uint16_t tag, std::string_view values) {
+        if (!editor.Has(directory, tag))
+            editor.SetValues(directory, tag, kExifUndefined, values);
+    };
+    if (!editor.Has(kMain, kColourPositionTag))
+        editor.SetNumber(kMain, kColourPositionTag, kCentred);
+    add(kExif, kExifVersionTag, "0232");
+    add(kExif, kComponentsTag, colours.isGrey ? "\1\0\0\0"sv : "\1\2\3\0"sv);
+    add(kExif, kFlashpixVersionTag, "0100");
+    if (!editor.Has(kExif, kColourSpaceTag))
+        editor.SetNumber(kExif, kColourSpaceTag, colours.hasProfile ? kUncalibrated : kSrgb);
+}
+
 int OrientationOf(ExifData& data)
 {
     const ExifEntry* entry = Find(data, ExifDirectory::kMain, kExifOrientationTag);
@@ -250,39 +263,62 @@ CameraExif ReadCameraExif(std::string_view block)
 std::string UprightExifBlock(std::string_view block)
 {
     const ExifOwner data = Load(block);
-    ExifEntry* entry = data ? Find(*data, ExifDirectory::kMain, kExifOrientationTag) : nullptr;
-    if (!entry || entry->format != EXIF_FORMAT_SHORT || !entry->data || entry->size < sizeof(ExifShort))
-        return {};
-    if (OrientationOf(*data) != kUpright)
-        DropThumbnail(*data);
-    exif_set_short(entry->data, exif_data_get_byte_order(data.get()), kUpright);
-    return Saved(*data);
+    if (!data || OrientationOf(*data) == kUpright)
+        return std::string(block);
+    ExifEditor editor(block);
+    // As a SHORT, as EXIF has it, whatever the camera chose; one value fits the entry itself.
+    editor.SetValues(ExifDirectory::kMain, kExifOrientationTag, kExifShort, editor.Encoded(kUpright, 2));
+    editor.DropThumbnail();
+    return editor.Block();
 }
 
 std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t height,
-                             const std::optional<Resolution>& resolution)
+                             const std::optional<Resolution>& resolution, const std::optional<JpegColours>& jpeg)
 {
     using enum ExifDirectory;
     const ExifOwner data = Load(block);
     if (!data || IsEmpty(*data))
         return {};
     // A camera's block is written as it came wherever it can be.
-    if (IsTrueOf(*data, width, height, resolution))
+    if (IsTrueOf(*data, width, height, resolution) &&
+        (!jpeg || (HasJpegTags(*data) && block.size() <= kLargestJpegExif)))
         return std::string(block);
+    ExifEditor editor(block);
     // The first directory describes the picture of a TIFF, and that of a JPEG only by what it adds.
-    Remove(*data, kMain, EXIF_TAG_IMAGE_WIDTH);
-    Remove(*data, kMain, EXIF_TAG_IMAGE_LENGTH);
-    if (Find(*data, kExif, EXIF_TAG_PIXEL_X_DIMENSION) || Find(*data, kExif, EXIF_TAG_PIXEL_Y_DIMENSION)) {
-        PutLong(*data, kExif, EXIF_TAG_PIXEL_X_DIMENSION, width);
-        PutLong(*data, kExif, EXIF_TAG_PIXEL_Y_DIMENSION, height);
+    editor.Remove(kMain, EXIF_TAG_IMAGE_WIDTH);
+    editor.Remove(kMain, EXIF_TAG_IMAGE_LENGTH);
+    if (jpeg || editor.Has(kExif, EXIF_TAG_PIXEL_X_DIMENSION) || editor.Has(kExif, EXIF_TAG_PIXEL_Y_DIMENSION)) {
+        editor.SetNumber(kExif, EXIF_TAG_PIXEL_X_DIMENSION, width);
+        editor.SetNumber(kExif, EXIF_TAG_PIXEL_Y_DIMENSION, height);
     }
     if (resolution) {
         constexpr ExifShort kUnits[] = {kNoUnit, kInches, kCentimetres};
-        PutRational(*data, kMain, EXIF_TAG_X_RESOLUTION, resolution->across);
-        PutRational(*data, kMain, EXIF_TAG_Y_RESOLUTION, resolution->down);
-        PutShort(*data, kMain, EXIF_TAG_RESOLUTION_UNIT, kUnits[static_cast<int>(resolution->unit)]);
+        for (const auto& [tag, number] :
+             {std::pair{EXIF_TAG_X_RESOLUTION, resolution->across}, {EXIF_TAG_Y_RESOLUTION, resolution->down}}) {
+            const auto [numerator, denominator] = FractionOf(number);
+            editor.SetFraction(kMain, tag, numerator, denominator);
+        }
+        editor.SetNumber(kMain, EXIF_TAG_RESOLUTION_UNIT, kUnits[static_cast<int>(resolution->unit)]);
+    } else if (jpeg) {
+        // Without a resolution a JPEG's header gives its pixels as square, and EXIF's unit is the inch unless it says
+        // otherwise.
+        if (!editor.Has(kMain, EXIF_TAG_X_RESOLUTION) || !editor.Has(kMain, EXIF_TAG_Y_RESOLUTION)) {
+            editor.SetFraction(kMain, EXIF_TAG_X_RESOLUTION, 1, 1);
+            editor.SetFraction(kMain, EXIF_TAG_Y_RESOLUTION, 1, 1);
+            editor.SetNumber(kMain, EXIF_TAG_RESOLUTION_UNIT, kNoUnit);
+        } else if (!editor.Has(kMain, EXIF_TAG_RESOLUTION_UNIT)) {
+            editor.SetNumber(kMain, EXIF_TAG_RESOLUTION_UNIT, kInches);
+        }
     }
-    return Saved(*data);
+    if (jpeg)
+        AddJpegTags(editor, *jpeg);
+    std::string written = editor.Block();
+    // Of what a JPEG's segment may be too short for, the thumbnail is the least missed.
+    if (jpeg && written.size() > kLargestJpegExif) {
+        editor.DropThumbnail();
+        written = editor.Block();
+    }
+    return written;
 }
 
 std::optional<Resolution> ExifResolution(std::string_view block)

@@ -1,6 +1,7 @@
 #include "standin/files/CarriedMetadata.h"
 
 #include "standin/files/CameraExif.h"
+#include "standin/files/ExifFit.h"
 
 #include <cmath>
 
@@ -27,13 +28,21 @@ std::optional<Resolution> MakeResolution(double across, double down, std::option
     return Resolution{across, down, *unit};
 }
 
-CarriedMetadata ForWriting(const CarriedMetadata& read, const Picture& picture)
+CarriedMetadata ForWriting(const CarriedMetadata& read, const Picture& picture, WrittenKind kind)
 {
     CarriedMetadata written = {.resolution = read.resolution};
     if (IsProfileOf(read.colourProfile, picture.Format()))
         written.colourProfile = read.colourProfile;
-    if (!read.exif.empty())
-        written.exif = WrittenExifBlock(read.exif, picture.Width(), picture.Height(), read.resolution);
+    if (read.exif.empty())
+        return written;
+    const bool isJpeg = kind == WrittenKind::kJpeg;
+    const std::optional<JpegColours> jpeg =
+        isJpeg ? std::optional(JpegColours{.isGrey = picture.Format().colorPlanes == 1,
+                                           .hasProfile = !written.colourProfile.empty()})
+               : std::nullopt;
+    written.exif = WrittenExifBlock(read.exif, picture.Width(), picture.Height(), read.resolution, jpeg);
+    if (isJpeg)
+        written.exif = FittedExifBlock(written.exif);
     return written;
 }
 

@@ -32,8 +32,10 @@ struct CarriedMetadata {
 // pixels as tall as they are wide and no unit.
 std::optional<Resolution> MakeResolution(double across, double down, std::optional<Resolution::Unit> unit);
 
-// What is written with the picture: the profile where it is of the picture's kind of colours, and the EXIF block made
-// true of it.
-CarriedMetadata ForWriting(const CarriedMetadata& read, const Picture& picture);
+enum class WrittenKind { kPng, kJpeg };
+
+// What is written with the picture into that kind of file: the profile where it is of the picture's kind of colours,
+// and the EXIF block made true of it, and fitted to a JPEG's segment.
+CarriedMetadata ForWriting(const CarriedMetadata& read, const Picture& picture, WrittenKind kind);
 
 } // namespace StandIn

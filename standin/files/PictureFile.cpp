@@ -112,13 +112,14 @@ std::optional<Picture> FlattenToEightBits(const Picture& picture, bool (*isCance
 std::string EncodeAsJpeg(PictureFile& contents, bool (*isCancelled)())
 {
     const std::optional<Picture> flat = FlattenToEightBits(contents.picture, isCancelled);
-    return flat ? EncodeJpeg(*flat, ForWriting(contents.carried, *flat), isCancelled) : std::string();
+    return flat ? EncodeJpeg(*flat, ForWriting(contents.carried, *flat, WrittenKind::kJpeg), isCancelled)
+                : std::string();
 }
 
 std::string EncodeAsPng(PictureFile& contents, bool (*isCancelled)())
 {
     contents.picture.ScaleToFileRange();
-    contents.carried = ForWriting(contents.carried, contents.picture);
+    contents.carried = ForWriting(contents.carried, contents.picture, WrittenKind::kPng);
     return EncodePng(contents, isCancelled);
 }
 

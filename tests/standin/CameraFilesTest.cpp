@@ -4,6 +4,7 @@
 #include "standin/files/CameraExif.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/DocumentMetadata.h"
+#include "standin/files/ExifFit.h"
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
 #include "standin/files/PictureFile.h"
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <gmock/gmock.h>
 #include <libexif/exif-data.h>
+#include <map>
 
 namespace {
 
@@ -278,6 +280,7 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
         EXPECT_EQ(exif.properties.GetText(kTiff["Make"]).value_or("C1"), "C1") << what;
         UprightExifBlock(block);
         WrittenExifBlock(block, 3, 2, Resolution{300, 300});
+        FittedExifBlock(WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{}));
         ExifResolution(block);
         EXPECT_EQ(ceiling.Refused(), 0u) << what;
     }
@@ -513,6 +516,14 @@ TEST(CarriedMetadata, AWholeResolutionComesBackWholeThroughAPng)
         block.Add(EXIF_IFD_0, EXIF_TAG_X_RESOLUTION, EXIF_FORMAT_RATIONAL, Words({perInch, 1}));
         block.Add(EXIF_IFD_0, EXIF_TAG_Y_RESOLUTION, EXIF_FORMAT_RATIONAL, Words({perInch, 1}));
         block.Add(EXIF_IFD_0, EXIF_TAG_RESOLUTION_UNIT, EXIF_FORMAT_SHORT, Words({2}, 2));
+        // And all else that a JPEG's EXIF holds, so that only a changed resolution would make it be written anew.
+        block.Add(EXIF_IFD_0, EXIF_TAG_YCBCR_POSITIONING, EXIF_FORMAT_SHORT, Words({1}, 2));
+        block.Add(EXIF_IFD_EXIF, EXIF_TAG_EXIF_VERSION, EXIF_FORMAT_UNDEFINED, "0232");
+        block.Add(EXIF_IFD_EXIF, EXIF_TAG_COMPONENTS_CONFIGURATION, EXIF_FORMAT_UNDEFINED, "\1\2\3\0"s);
+        block.Add(EXIF_IFD_EXIF, EXIF_TAG_FLASH_PIX_VERSION, EXIF_FORMAT_UNDEFINED, "0100");
+        block.Add(EXIF_IFD_EXIF, EXIF_TAG_COLOR_SPACE, EXIF_FORMAT_SHORT, Words({1}, 2));
+        block.Add(EXIF_IFD_EXIF, EXIF_TAG_PIXEL_X_DIMENSION, EXIF_FORMAT_SHORT, Words({3}, 2));
+        block.Add(EXIF_IFD_EXIF, EXIF_TAG_PIXEL_Y_DIMENSION, EXIF_FORMAT_SHORT, Words({2}, 2));
         const Resolution resolution = {double(perInch), double(perInch)};
         folder.Write("in.jpg", EncodeJpeg(Waves(3, 2), {.resolution = resolution, .exif = block.Saved()}));
         WritePictureFile(path("between.png"), ReadPictureFile(path("in.jpg")));
@@ -598,6 +609,302 @@ TEST(CameraFiles, WriteExifThatIsTrueOfTheUprightPicture)
     }
 }
 
+uint32_t NumberAt(const std::string& bytes, size_t at, int width = 4)
+{
+    uint32_t number = 0;
+    for (int i = 0; i < width; ++i)
+        number = number << 8 | static_cast<uint8_t>(bytes.at(at + i));
+    return number;
+}
+
+// An entry of a big-endian block, found by hand: its format and count, and its values and where they lie from the
+// TIFF header.
+struct FoundEntry {
+    uint32_t format, count, at;
+    std::string values;
+};
+
+// The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E') and of the
+// thumbnail's directory after it ('1'), by directory and tag.
+class FoundEntries {
+public:
+    explicit FoundEntries(const std::string& block)
+    {
+        constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+        const std::string tiff = block.substr(6);
+        const auto read = [&](char directory, uint32_t at) {
+            const uint32_t count = NumberAt(tiff, at, 2);
+            for (uint32_t i = 0; i < count; ++i) {
+                const size_t entry = at + 2 + 12 * i;
+                const uint32_t format = NumberAt(tiff, entry + 2, 2), values = NumberAt(tiff, entry + 4);
+                const uint32_t size = values * kValueBytes[format];
+                const auto valuesAt = static_cast<uint32_t>(size <= 4 ? entry + 8 : NumberAt(tiff, entry + 8));
+                mEntries[{directory, NumberAt(tiff, entry, 2)}] = {format, values, valuesAt,
+                                                                   tiff.substr(valuesAt, size)};
+            }
+            return NumberAt(tiff, at + 2 + 12 * count);
+        };
+        const uint32_t thumbnail = read('0', NumberAt(tiff, 4));
+        if (Has('0', kExifPointerTag))
+            read('E', NumberAt((*this)('0', kExifPointerTag).values, 0));
+        if (thumbnail)
+            read('1', thumbnail);
+    }
+
+    bool Has(char directory, uint32_t tag) const { return mEntries.contains({directory, tag}); }
+
+    // An empty one where there is none.
+    const FoundEntry& operator()(char directory, uint32_t tag) const
+    {
+        static const FoundEntry kNone = {};
+        const auto found = mEntries.find({directory, tag});
+        return found == mEntries.end() ? kNone : found->second;
+    }
+
+private:
+    std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
+};
+
+uint32_t NumberOf(const FoundEntry& entry)
+{
+    return NumberAt(entry.values, 0, entry.format == kTiffShort ? 2 : 4);
+}
+
+constexpr uint32_t kTiffUndefined = 7, kMakerNoteTag = 0x927C;
+
+// A compact camera's maker note: a directory of its own whose offsets count from the block's TIFF header, as the
+// block's do. It gives the lens's range and the largest aperture.
+std::string MakerNote(uint32_t at)
+{
+    const uint32_t valuesAt = at + 2 + 2 * 12 + 4;
+    return Words({2}, 2) + Words({1, kTiffAscii}, 2) + Words({12, valuesAt}) + Words({2, kTiffRational}, 2) +
+           Words({1, valuesAt + 12}) + Words({0}) + "5.0-70.0 mm\0"s + Words({50, 10});
+}
+
+// Whether the maker note of the block, wherever it lies, finds the values that it was written with.
+void ExpectMakerNoteFindsItsValues(const std::string& block, const FoundEntry& note)
+{
+    const std::string tiff = block.substr(6);
+    EXPECT_EQ(tiff.substr(NumberAt(note.values, 2 + 8), 12), "5.0-70.0 mm\0"s) << "the lens's range";
+    EXPECT_EQ(tiff.substr(NumberAt(note.values, 2 + 12 + 8), 8), Words({50, 10})) << "the largest aperture";
+}
+
+struct CompactBlock {
+    std::string bytes;
+    uint32_t makerNoteAt; // from the TIFF header
+};
+
+// A block laid out as a compact camera lays it out: the first directory, the EXIF directory with its values and the
+// maker note after them, and the thumbnail's directory and picture at the end. The picture it describes is 64 by 48 at
+// 72 pixels an inch.
+CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string& thumbnail,
+                                const std::string& comment = "")
+{
+    std::string tiff = "MM\0\x2A"s + Words({8});
+    const auto append = [&](const std::vector<TiffEntry>& entries, uint32_t next) {
+        tiff.resize(tiff.size() + tiff.size() % 2, '\0');
+        const auto at = static_cast<uint32_t>(tiff.size());
+        std::string values;
+        tiff += Directory(entries, at + 2 + 12 * entries.size() + 4, values, next);
+        tiff += values;
+        return at;
+    };
+    const auto main = [&](uint32_t exifAt) {
+        return std::vector<TiffEntry>{
+            {0x010F, kTiffAscii, 8, "Corvane\0"s},
+            {0x0110, kTiffAscii, 3, "C1\0"s},
+            orientation,
+            {0x011A, kTiffRational, 1, Words({72, 1})},
+            {0x011B, kTiffRational, 1, Words({72, 1})},
+            {0x0128, kTiffShort, 1, Words({2}, 2)},
+            {kExifPointerTag, kTiffLong, 1, Words({exifAt})},
+        };
+    };
+    // Laid out once to learn where the rest begins, and again once all is placed.
+    append(main(0), 0);
+    const auto exifAt = static_cast<uint32_t>(tiff.size() + tiff.size() % 2);
+    // The maker note comes after the other values, as many cameras place it.
+    const uint32_t entryCount = comment.empty() ? 5 : 6;
+    const auto noteAt = static_cast<uint32_t>(exifAt + 2 + 12 * entryCount + 4 + 8 + comment.size() + 12);
+    const std::string note = MakerNote(noteAt);
+    std::vector<TiffEntry> exif = {
+        {0x829A, kTiffRational, 1, Words({1, 125})},
+        {kMakerNoteTag, kTiffUndefined, uint32_t(note.size()), Words({noteAt})},
+        {0xA002, kTiffShort, 1, Words({64}, 2)},
+        {0xA003, kTiffShort, 1, Words({48}, 2)},
+        {0xA434, kTiffAscii, 12, "24-50mm f/4\0"s},
+    };
+    if (!comment.empty())
+        exif.insert(exif.begin() + 2, {0x9286, kTiffUndefined, uint32_t(comment.size()), comment});
+    append(exif, 0);
+    tiff += note;
+    uint32_t thumbnailAt = 0;
+    if (!thumbnail.empty()) {
+        tiff.resize(tiff.size() + tiff.size() % 2, '\0');
+        thumbnailAt = append({{0x0103, kTiffShort, 1, Words({6}, 2)},
+                              {0x0201, kTiffLong, 1, Words({uint32_t(tiff.size() + 2 + 3 * 12 + 4)})},
+                              {0x0202, kTiffLong, 1, Words({uint32_t(thumbnail.size())})}},
+                             0);
+        tiff += thumbnail;
+    }
+    std::string values;
+    const std::string first = Directory(main(exifAt), 8 + 2 + 12 * 7 + 4, values, thumbnailAt);
+    tiff.replace(8, first.size() + values.size(), first + values);
+    return {"Exif\0\0"s + tiff, noteAt};
+}
+
+// Turned upright, made 20 by 30 pixels and 300 an inch, the block is changed in those values alone, and the maker note
+// still finds its own, whether the block keeps its layout (PNG) or a JPEG's EXIF needs more entries. A camera may
+// store the orientation as a LONG, which is read as a SHORT is, and written as EXIF has it.
+TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    for (const uint32_t format : {kTiffShort, kTiffLong}) {
+        const std::string turned = format == kTiffShort ? Words({6}, 2) : Words({6});
+        const auto [stored, noteAt] = CompactCameraBlock({0x0112, format, 1, turned}, EncodeJpeg(Picture(12, 8, {1})));
+        ASSERT_EQ(stored.find(MakerNote(noteAt)), 6 + noteAt);
+        folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.resolution = Resolution{300, 300}, .exif = stored}));
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(out) + (format == kTiffShort ? ", a SHORT" : ", a LONG"));
+            WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+            const std::string block = ReadPictureFile(path(out)).carried.exif;
+            ASSERT_THAT(block, testing::StartsWith("Exif\0\0MM"s));
+            const FoundEntries entries(block);
+            EXPECT_EQ(entries('0', 0x0112).format, kTiffShort);
+            EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
+            EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
+            EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
+            EXPECT_EQ(entries('0', 0x011A).values, Words({300, 1}));
+            EXPECT_FALSE(entries.Has('1', 0x0201)) << "the sideways thumbnail";
+            for (const auto& [tag, values] : {std::pair{0x010Fu, "Corvane\0"s}, {0x0110u, "C1\0"s}})
+                EXPECT_EQ(entries('0', tag).values, values) << tag;
+            EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+            EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
+            const FoundEntry& note = entries('E', kMakerNoteTag);
+            EXPECT_EQ(note.at, noteAt);
+            EXPECT_EQ(note.values, MakerNote(noteAt));
+            ExpectMakerNoteFindsItsValues(block, note);
+        }
+    }
+}
+
+// Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
+TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
+{
+    constexpr uint32_t kFractionAt = 8 + 2 + 4 * 12 + 4;
+    const std::string block = HostileBlock({{0x010F, kTiffAscii, 4, "C1\0\0"s},
+                                            {0x011A, kTiffRational, 1, Words({kFractionAt})},
+                                            {0x011B, kTiffRational, 1, Words({kFractionAt})},
+                                            {0x0128, kTiffShort, 1, Words({2}, 2)}}) +
+                              Words({72, 1});
+    const FoundEntries entries(WrittenExifBlock(block, 3, 2, Resolution{300, 150}));
+    EXPECT_EQ(entries('0', 0x011A).values, Words({300, 1}));
+    EXPECT_EQ(entries('0', 0x011B).values, Words({150, 1}));
+    EXPECT_EQ(entries('0', 0x010F).values, "C1\0\0"s);
+}
+
+// Damaged anywhere, a camera's block with a maker note and a thumbnail is edited without reading outside itself, and
+// what goes into a JPEG fits its segment.
+TEST(CameraExif, DamagedBlocksAreEditedWithinThemselves)
+{
+    const std::string good =
+        CompactCameraBlock({0x0112, kTiffShort, 1, Words({6}, 2)}, EncodeJpeg(Picture(12, 8, {1}))).bytes;
+    ForEachDamagedCopy(good, [](const std::string& block) {
+        UprightExifBlock(block);
+        EXPECT_LE(FittedExifBlock(WrittenExifBlock(block, 3, 2, Resolution{300, 300}, JpegColours{})).size(),
+                  size_t{0xFFFF - 2});
+    });
+}
+
+// A PNG's EXIF may be longer than a JPEG's segment can hold. A JPEG gets it without its thumbnail, and then without its
+// largest entries, where that is what it takes; what names the camera and the lens stays.
+TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntries)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry upright = {0x0112, kTiffShort, 1, Words({1}, 2)};
+    const std::string picture = EncodeJpeg(Picture(12, 8, {1}));
+    const struct {
+        const char* what;
+        CompactBlock block;
+        bool keepsTheMakerNote;
+    } cases[] = {
+        {"a large thumbnail", CompactCameraBlock(upright, picture + std::string(70'000, '\xAA')), true},
+        {"a large comment", CompactCameraBlock(upright, picture, "ASCII\0\0\0"s + std::string(70'000, 'c')), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GT(c.block.bytes.size(), 0xFFFFu);
+        folder.Write("in.png", EncodePng({.picture = Picture(64, 48, {1}), .carried = {.exif = c.block.bytes}}));
+        WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.png")));
+        const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+        ASSERT_EQ(segments.size(), 1u);
+        const FoundEntries entries(segments[0]);
+        for (const auto& [tag, values] : {std::pair{0x010Fu, "Corvane\0"s}, {0x0110u, "C1\0"s}})
+            EXPECT_EQ(entries('0', tag).values, values) << tag;
+        EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
+        EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+        EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
+        EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment";
+        if (c.keepsTheMakerNote) {
+            EXPECT_EQ(entries('E', kMakerNoteTag).at, c.block.makerNoteAt);
+            ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
+        }
+    }
+}
+
+// Whatever a JPEG's EXIF came from, it says what EXIF asks of a JPEG's, true of the JPEG: its resolution, how its
+// samples are positioned and coded, the versions followed, its colours' space and its size. A PNG's says no more than
+// its camera did.
+TEST(CarriedMetadata, AJpegsExifHoldsWhatEveryJpegsMust)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry make = {0x010F, kTiffAscii, 8, "Corvane\0"s};
+    const std::vector<TiffEntry> exposure = {{0x829A, kTiffRational, 1, Words({1, 125})}};
+    const std::vector<TiffEntry> at300 = {make,
+                                          {0x011A, kTiffRational, 1, Words({300, 1})},
+                                          {0x011B, kTiffRational, 1, Words({300, 1})},
+                                          {0x0128, kTiffShort, 1, Words({2}, 2)}};
+    const struct {
+        const char* what;
+        std::string tiff;
+        std::string resolution; // across, down, and the unit
+    } cases[] = {
+        {"300 an inch", SmallTiff(at300, exposure), Words({300, 1, 300, 1}) + Words({2}, 2)},
+        {"no resolution", SmallTiff({make}, exposure), Words({1, 1, 1, 1}) + Words({1}, 2)},
+        {"no EXIF directory", SmallTiff(at300), Words({300, 1, 300, 1}) + Words({2}, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        folder.Write("in.tif", c.tiff);
+        WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.tif")));
+        const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+        ASSERT_EQ(segments.size(), 1u);
+        const FoundEntries entries(segments[0]);
+        EXPECT_EQ(entries('0', 0x011A).values + entries('0', 0x011B).values + entries('0', 0x0128).values,
+                  c.resolution);
+        const std::pair<std::pair<char, uint32_t>, std::string> required[] = {
+            {{'0', 0x0213}, Words({1}, 2)}, // centred
+            {{'E', 0x9000}, "0232"},        // the version of EXIF
+            {{'E', 0x9101}, "\1\0\0\0"s},   // luma alone
+            {{'E', 0xA000}, "0100"},        // the version of Flashpix
+            {{'E', 0xA001}, Words({1}, 2)}, // sRGB, since no profile says otherwise
+            {{'E', 0xA002}, Words({1}, 2)}, {{'E', 0xA003}, Words({1}, 2)},
+        };
+        for (const auto& [where, values] : required)
+            EXPECT_EQ(entries(where.first, where.second).values, values)
+                << where.first << " " << std::hex << where.second;
+        EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+
+        WritePictureFile(path("out.png"), ReadPictureFile(path("in.tif")));
+        const std::vector<std::string> chunks = PngChunks(ReadBytes(path("out.png")), "eXIf");
+        ASSERT_EQ(chunks.size(), 1u);
+        EXPECT_FALSE(FoundEntries("Exif\0\0"s + chunks[0]).Has('0', 0x0213));
+    }
+}
+
 TEST(CameraFiles, AreWrittenUpright)
 {
     const TemporaryFolder folder;
@@ -662,6 +969,7 @@ TEST(CameraFiles, WithDamagedExifOpenWithoutItOrAreRefused)
         EXPECT_NO_THROW(FillFromExif("", exif.properties));
         UprightExifBlock(block);
         WrittenExifBlock(block, 3, 2, Resolution{300, 300});
+        FittedExifBlock(WrittenExifBlock(block, 3, 2, std::nullopt, JpegColours{}));
         // Decoding the whole picture each time would take too long for every cut.
         if (++copies % 7 != 0 || block.size() + 2 > UINT16_MAX)
             return;

@@ -1,0 +1,323 @@
+#include "standin/files/ExifEditor.h"
+
+#include "standin/files/TiffDirectories.h"
+
+#include <algorithm>
+
+namespace StandIn {
+namespace {
+
+using enum ExifDirectory;
+
+constexpr uint16_t kDirectoryFormat = 13; // a LONG that says where a directory lies
+constexpr uint16_t kThumbnailAtTag = 0x0201;
+// Less two for the pointers to the other directories, which the first may have to gain.
+constexpr size_t kLargestEntryCount = UINT16_MAX - 2;
+
+// A directory's count of entries, the entries, and where the next one lies.
+size_t RoomFor(size_t entries)
+{
+    return 2 + entries * kEntryBytes + 4;
+}
+
+bool IsPointer(uint16_t format, uint32_t count)
+{
+    return count == 1 && (format == kExifLong || format == kDirectoryFormat);
+}
+
+bool Holds(uint16_t format, uint32_t number)
+{
+    switch (format) {
+    case kExifByte:
+        return number <= UINT8_MAX;
+    case kExifShort:
+        return number <= UINT16_MAX;
+    case kExifLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where the values of the entries read from `bytes` end, past the directory itself.
+size_t EndOfValues(std::string_view bytes, const std::vector<ExifEntryBytes>& entries)
+{
+    size_t end = 0;
+    for (const ExifEntryBytes& entry : entries)
+        end = std::max(end, static_cast<size_t>(entry.values.data() - bytes.data()) + entry.values.size());
+    return end;
+}
+
+} // namespace
+
+ExifEditor::ExifEditor(std::string_view block)
+{
+    if (!block.starts_with(kExifBlockStart))
+        return;
+    mTiff = block.substr(kExifBlockStart.size());
+    mIsBigEndian = mTiff.starts_with("MM\0\x2A");
+    if (!mIsBigEndian && !mTiff.starts_with("II\x2A\0"))
+        return;
+    const std::optional<uint32_t> first = NumberIn(std::string_view(mTiff).substr(kFirstDirectoryAt));
+    Directory& main = mDirectories[static_cast<int>(kMain)];
+    if (!first || *first < kTiffHeaderBytes || !Read(*first, main))
+        return;
+    mIsSound = true;
+    mThumbnailAt = main.next;
+    ReadSubdirectory(kExif, kExifPointerTag);
+    ReadSubdirectory(kGps, kGpsPointerTag);
+}
+
+std::optional<uint32_t> ExifEditor::NumberIn(std::string_view bytes) const
+{
+    return TiffBytes(bytes, mIsBigEndian).NumberAt(0, 4);
+}
+
+std::string ExifEditor::Encoded(uint32_t number, size_t width) const
+{
+    std::string bytes(width, '\0');
+    for (size_t i = 0; i < width; ++i)
+        bytes[mIsBigEndian ? width - 1 - i : i] = static_cast<char>(number >> (8 * i));
+    return bytes;
+}
+
+bool ExifEditor::Read(uint32_t at, Directory& directory) const
+{
+    const TiffBytes bytes(mTiff, mIsBigEndian);
+    const std::optional<uint32_t> count = bytes.NumberAt(at, 2);
+    if (!count || uint64_t{at} + RoomFor(*count) > mTiff.size())
+        return false;
+    directory.at = at;
+    directory.room = RoomFor(*count);
+    for (size_t entry = at + 2; entry < at + 2 + *count * kEntryBytes; entry += kEntryBytes)
+        directory.entries.push_back({.tag = static_cast<uint16_t>(*bytes.NumberAt(entry, 2)),
+                                     .format = static_cast<uint16_t>(*bytes.NumberAt(entry + 2, 2)),
+                                     .count = *bytes.NumberAt(entry + 4, 4),
+                                     .field = mTiff.substr(entry + 8, 4)});
+    directory.next = *bytes.NumberAt(at + directory.room - 4, 4);
+    return true;
+}
+
+// A directory that the first points to is read where it lies apart from the header and the other directories, so that
+// a change to one never falls on another.
+void ExifEditor::ReadSubdirectory(ExifDirectory which, uint16_t pointerTag)
+{
+    Directory& directory = mDirectories[static_cast<int>(which)];
+    const std::vector<Entry>& main = Of(kMain).entries;
+    const auto pointer = std::ranges::find(main, pointerTag, &Entry::tag);
+    if (pointer == main.end())
+        return;
+    const std::optional<uint32_t> at = NumberIn(pointer->field);
+    const auto overlaps = [&](const Directory& other) {
+        return other.at && *other.at < directory.at.value() + directory.room && *directory.at < *other.at + other.room;
+    };
+    directory.isReadable = IsPointer(pointer->format, pointer->count) && *at >= kTiffHeaderBytes &&
+                           Read(*at, directory) && std::ranges::none_of(mDirectories, [&](const Directory& other) {
+                               return &other != &directory && overlaps(other);
+                           });
+    if (!directory.isReadable)
+        directory = {.isReadable = false};
+}
+
+ExifEditor::Directory* ExifEditor::Editable(ExifDirectory which)
+{
+    Directory& directory = mDirectories[static_cast<int>(which)];
+    return mIsSound && directory.isReadable ? &directory : nullptr;
+}
+
+bool ExifEditor::Has(ExifDirectory which, uint16_t tag) const
+{
+    const Directory& directory = Of(which);
+    return mIsSound && directory.isReadable && std::ranges::count(directory.entries, tag, &Entry::tag) > 0;
+}
+
+void ExifEditor::SetNumber(ExifDirectory which, uint16_t tag, uint32_t number)
+{
+    Directory* directory = Editable(which);
+    if (!directory)
+        return;
+    const auto entry = std::ranges::find(directory->entries, tag, &Entry::tag);
+    if (entry != directory->entries.end() && entry->count == 1 && entry->values.empty() &&
+        Holds(entry->format, number)) {
+        entry->field = Encoded(number, FormatBytes(entry->format));
+        entry->field.resize(4, '\0');
+        return;
+    }
+    const uint16_t format = Holds(kExifShort, number) ? kExifShort : kExifLong;
+    SetValues(which, tag, format, Encoded(number, FormatBytes(format)));
+}
+
+void ExifEditor::SetFraction(ExifDirectory which, uint16_t tag, uint32_t numerator, uint32_t denominator)
+{
+    Directory* directory = Editable(which);
+    if (!directory)
+        return;
+    const std::string values = Encoded(numerator, 4) + Encoded(denominator, 4);
+    const auto entry = std::ranges::find(directory->entries, tag, &Entry::tag);
+    if (entry != directory->entries.end() && entry->format == kExifRational && entry->count == 1 &&
+        entry->values.empty()) {
+        const uint32_t at = NumberIn(entry->field).value_or(0);
+        if (IsOwnStretch(*entry, at, values.size())) {
+            mTiff.replace(at, values.size(), values);
+            return;
+        }
+    }
+    SetValues(which, tag, kExifRational, values);
+}
+
+// Whether the stretch lies within the block, and holds nothing but the entry's values: no directory, and no other
+// entry's values, as a writer that has the two resolutions share one fraction would have it.
+bool ExifEditor::IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const
+{
+    const auto overlaps = [&](uint64_t from, uint64_t bytes) { return from < at + size && at < from + bytes; };
+    if (at < kTiffHeaderBytes || at + size > mTiff.size())
+        return false;
+    for (const Directory& directory : mDirectories) {
+        if (directory.at && overlaps(*directory.at, directory.room))
+            return false;
+        for (const Entry& entry : directory.entries) {
+            const uint64_t bytes = uint64_t{entry.count} * FormatBytes(entry.format);
+            if (&entry != &owner && entry.values.empty() && bytes > 4 &&
+                overlaps(NumberIn(entry.field).value_or(0), bytes))
+                return false;
+        }
+    }
+    return true;
+}
+
+void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values)
+{
+    Directory* directory = Editable(which);
+    if (!directory || FormatBytes(format) == 0)
+        return;
+    Entry entry = {.tag = tag, .format = format, .count = static_cast<uint32_t>(values.size() / FormatBytes(format))};
+    if (values.size() <= 4) {
+        entry.field = values;
+        entry.field.resize(4, '\0');
+    } else {
+        entry.field.assign(4, '\0');
+        entry.values = values;
+    }
+    // A directory's entries go by their tags.
+    std::vector<Entry>& entries = directory->entries;
+    const auto place = std::ranges::find_if(entries, [&](const Entry& each) { return each.tag >= tag; });
+    if (place != entries.end() && place->tag == tag)
+        *place = std::move(entry);
+    else if (entries.size() < kLargestEntryCount)
+        entries.insert(place, std::move(entry));
+}
+
+void ExifEditor::Remove(ExifDirectory which, uint16_t tag)
+{
+    if (Directory* directory = Editable(which))
+        std::erase_if(directory->entries, [&](const Entry& entry) { return entry.tag == tag; });
+}
+
+void ExifEditor::DropThumbnail()
+{
+    if (!mIsSound)
+        return;
+    mDirectories[static_cast<int>(kMain)].next = 0;
+    mIsThumbnailDropped = true;
+}
+
+bool ExifEditor::StaysWhereItWas(const Directory& directory)
+{
+    return directory.at && RoomFor(directory.entries.size()) <= directory.room;
+}
+
+// Where the thumbnail's directory or its picture begins, when nothing that stays or that the directories point to lies
+// there or after: the stretches of their values, the maker note's among them, and the directory of the EXIF
+// directory's own.
+std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]) const
+{
+    const TiffBytes bytes(mTiff, mIsBigEndian);
+    if (mThumbnailAt < kTiffHeaderBytes || mThumbnailAt >= mTiff.size())
+        return std::nullopt;
+    const std::vector<ExifEntryBytes> thumbnail = ReadDirectory(bytes, mThumbnailAt, kMain, mTiff.size());
+    size_t cut = mThumbnailAt;
+    if (const auto picture = std::ranges::find(thumbnail, kThumbnailAtTag, &ExifEntryBytes::tag);
+        picture != thumbnail.end() && picture->count == 1)
+        cut = std::min<size_t>(cut, TiffBytes(picture->values, mIsBigEndian).NumberAt(0, 4).value_or(cut));
+
+    size_t used = kTiffHeaderBytes;
+    for (const Directory& directory : directories) {
+        if (StaysWhereItWas(directory))
+            used = std::max(used, *directory.at + directory.room);
+        for (const Entry& entry : directory.entries) {
+            const uint64_t size = uint64_t{entry.count} * FormatBytes(entry.format);
+            const uint64_t at = NumberIn(entry.field).value_or(0);
+            if (entry.values.empty() && size > 4 && at + size <= mTiff.size())
+                used = std::max<size_t>(used, at + size);
+        }
+    }
+    const std::vector<Entry>& exif = directories[static_cast<int>(kExif)].entries;
+    if (const auto pointer = std::ranges::find(exif, kInteroperabilityPointerTag, &Entry::tag);
+        pointer != exif.end() && IsPointer(pointer->format, pointer->count)) {
+        const uint32_t at = NumberIn(pointer->field).value_or(0);
+        const size_t count = bytes.NumberAt(at, 2).value_or(0);
+        used = std::max(
+            {used, size_t{at} + RoomFor(count), EndOfValues(mTiff, ReadDirectory(bytes, at, kExif, mTiff.size()))});
+    }
+    return used <= cut && cut < mTiff.size() ? std::optional(cut) : std::nullopt;
+}
+
+std::string ExifEditor::DirectoryBytes(const Directory& directory) const
+{
+    std::string bytes = Encoded(static_cast<uint32_t>(directory.entries.size()), 2);
+    for (const Entry& entry : directory.entries)
+        bytes += Encoded(entry.tag, 2) + Encoded(entry.format, 2) + Encoded(entry.count, 4) + entry.field;
+    return bytes + Encoded(directory.next, 4);
+}
+
+std::string ExifEditor::Block() const
+{
+    if (!mIsSound)
+        return {};
+    Directory directories[3] = {mDirectories[0], mDirectories[1], mDirectories[2]};
+    Directory& main = directories[static_cast<int>(kMain)];
+    const std::pair<ExifDirectory, uint16_t> pointers[] = {{kExif, kExifPointerTag}, {kGps, kGpsPointerTag}};
+    const auto isWritten = [&](ExifDirectory which) {
+        const Directory& directory = directories[static_cast<int>(which)];
+        return directory.isReadable && (directory.at || !directory.entries.empty());
+    };
+    // A directory that the block lacked and now has needs a pointer, which the first directory gains before it is
+    // weighed.
+    for (const auto& [which, tag] : pointers) {
+        const auto later = std::ranges::find_if(main.entries, [&](const Entry& each) { return each.tag >= tag; });
+        if (isWritten(which) && (later == main.entries.end() || later->tag != tag) && main.entries.size() < UINT16_MAX)
+            main.entries.insert(later, {.tag = tag, .format = kExifLong, .count = 1, .field = std::string(4, '\0')});
+    }
+    std::string tiff = mTiff;
+    if (const std::optional<size_t> cut = mIsThumbnailDropped ? ThumbnailCut(directories) : std::nullopt)
+        tiff.resize(*cut);
+    // What no longer fits where it was goes after the rest, at an even offset as TIFF's values do.
+    const auto append = [&](std::string_view bytes) {
+        tiff.resize(tiff.size() + tiff.size() % 2, '\0');
+        const auto at = static_cast<uint32_t>(tiff.size());
+        tiff += bytes;
+        return at;
+    };
+    for (Directory& directory : directories)
+        for (Entry& entry : directory.entries)
+            if (!entry.values.empty())
+                entry.field = Encoded(append(entry.values), 4);
+    const auto place = [&](const Directory& directory) {
+        std::string bytes = DirectoryBytes(directory);
+        if (!StaysWhereItWas(directory))
+            return append(bytes);
+        bytes.resize(directory.room, '\0');
+        tiff.replace(*directory.at, bytes.size(), bytes);
+        return *directory.at;
+    };
+    // The first directory points to the others, so it goes last.
+    for (const auto& [which, tag] : pointers) {
+        const auto pointer = std::ranges::find(main.entries, tag, &Entry::tag);
+        if (isWritten(which) && pointer != main.entries.end())
+            pointer->field = Encoded(place(directories[static_cast<int>(which)]), 4);
+    }
+    tiff.replace(kFirstDirectoryAt, 4, Encoded(place(main), 4));
+    return std::string(kExifBlockStart) + tiff;
+}
+
+} // namespace StandIn

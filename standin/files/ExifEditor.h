@@ -1,0 +1,84 @@
+// An EXIF block changed where its values stand. Every byte that no change is for keeps its place, and with it its
+// meaning: a camera's maker note, whose own offsets count from the block's TIFF header as the block's do, still finds
+// its values, though nothing here knows its layout. A directory that has to grow is written anew after the rest, and
+// what pointed to it points there; what it leaves behind is no longer pointed to.
+#pragma once
+
+#include "standin/files/ExifProperties.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace StandIn {
+
+constexpr std::string_view kExifBlockStart("Exif\0\0", 6);
+
+// By EXIF's numbers for the formats of values.
+constexpr uint16_t kExifByte = 1, kExifShort = 3, kExifLong = 4, kExifRational = 5, kExifUndefined = 7;
+
+class ExifEditor {
+public:
+    // From a block that begins "Exif\0\0", as a JPEG's segment does.
+    explicit ExifEditor(std::string_view block);
+
+    // Whether the block's header and its first directory lie within it. One that is not sound gives no block.
+    bool IsSound() const { return mIsSound; }
+    bool Has(ExifDirectory directory, uint16_t tag) const;
+
+    // An entry of one number: written over the value where it stands while the entry's format holds the number, and
+    // otherwise in place of the entry, as a SHORT or a LONG.
+    void SetNumber(ExifDirectory directory, uint16_t tag, uint32_t number);
+    void SetFraction(ExifDirectory directory, uint16_t tag, uint32_t numerator, uint32_t denominator);
+    // The values in the block's own byte order.
+    void SetValues(ExifDirectory directory, uint16_t tag, uint16_t format, std::string_view values);
+    void Remove(ExifDirectory directory, uint16_t tag);
+
+    // Unlinks the directory of the thumbnail. Where it and its picture come after all else that the block holds, as
+    // cameras write them, they are cut off too.
+    void DropThumbnail();
+
+    // Empty when the block is not sound.
+    std::string Block() const;
+
+    // A number of that width in the block's byte order.
+    std::string Encoded(uint32_t number, size_t width) const;
+
+private:
+    struct Entry {
+        uint16_t tag, format;
+        uint32_t count;
+        std::string field;  // its own four bytes, which hold its values or say where they lie
+        std::string values; // ones too long for the field, to be written after the rest of the block
+    };
+
+    struct Directory {
+        std::optional<uint32_t> at; // none where the block has no such directory
+        size_t room = 0;            // the bytes that it takes there
+        std::vector<Entry> entries;
+        uint32_t next = 0;
+        bool isReadable = true; // a damaged one is left as it is
+    };
+
+    Directory* Editable(ExifDirectory directory);
+    const Directory& Of(ExifDirectory directory) const { return mDirectories[static_cast<int>(directory)]; }
+    bool Read(uint32_t at, Directory& directory) const;
+    void ReadSubdirectory(ExifDirectory directory, uint16_t pointerTag);
+    std::optional<uint32_t> NumberIn(std::string_view bytes) const;
+    bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
+    std::optional<size_t> ThumbnailCut(const Directory (&directories)[3]) const;
+    std::string DirectoryBytes(const Directory& directory) const;
+    // Whether the directory is written over where it was, as it is where it has no more entries than it had.
+    static bool StaysWhereItWas(const Directory& directory);
+
+    std::string mTiff; // the block after its first six bytes
+    bool mIsBigEndian = false;
+    bool mIsSound = false;
+    Directory mDirectories[3]; // by ExifDirectory
+    uint32_t mThumbnailAt = 0;
+    bool mIsThumbnailDropped = false;
+};
+
+} // namespace StandIn
