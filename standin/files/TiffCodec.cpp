@@ -1,5 +1,6 @@
 #include "standin/BadInput.h"
 #include "standin/files/Codecs.h"
+#include "standin/files/PictureClaims.h"
 #include "standin/files/TiffClient.h"
 #include "standin/files/TiffSamples.h"
 
@@ -40,6 +41,23 @@ TiffOwner OpenForPixels(TiffSource& source)
     const uint64_t bandBytes = TIFFScanlineSize64(tiff) * (bandRows + 1);
     source.position = 0;
     return OpenTiff(source, std::max(directoryRequest, static_cast<tmsize_t>(2 * bandBytes)));
+}
+
+// Writers make tiles of 16 to 1024 pixels a side, or one tile that covers the picture, its sides rounded up to the
+// multiples of 16 that a tile's are. A tile larger than both can only be damage, and would cost far more than the
+// picture to decode.
+void RefuseOversizedTiles(TIFF* tiff, uint32_t width, uint32_t height)
+{
+    constexpr uint64_t kTileSideStep = 16;
+    constexpr uint64_t kOrdinaryTile = 1024 * 1024;
+    if (!TIFFIsTiled(tiff))
+        return;
+    const uint64_t tile =
+        uint64_t{FieldOf<uint32_t>(tiff, TIFFTAG_TILEWIDTH)} * FieldOf<uint32_t>(tiff, TIFFTAG_TILELENGTH);
+    const uint64_t covering = DivideRoundingUp(width, kTileSideStep) * DivideRoundingUp(height, kTileSideStep) *
+                              kTileSideStep * kTileSideStep;
+    if (tile > std::max(covering, kOrdinaryTile))
+        RefuseDamage();
 }
 
 // Planes of strips or tiles, each holding one of a pixel's samples; or one, holding all of them.
@@ -219,6 +237,7 @@ Picture DecodeTiffPixels(std::string_view bytes)
     const auto height = FieldOf<uint32_t>(tiff, TIFFTAG_IMAGELENGTH);
     if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
         RefuseDamage();
+    RefuseOversizedTiles(tiff, width, height);
 
     const Reading reading = ReadingOf(tiff, height);
     const Handles handles = OpenHandles(bytes, PlanesOf(tiff, samples), reading);

@@ -78,6 +78,11 @@ public:
         return TiffOf(layout, strips);
     }
 
+    std::string LzwTile(const TiffLayout& layout)
+    {
+        return TiffOf(layout, {ForLzw(uint64_t{layout.tileWidth} * layout.tileLength * layout.planes)});
+    }
+
 private:
     std::mt19937 mRandom{39};
 };
@@ -177,6 +182,47 @@ TEST_F(PictureClaims, ATiffOfNoiseIsRefusedWithRoomMadeOnlyForWhatDecoded)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RefusalOf(c.bytes), "is a damaged TIFF file");
+    }
+}
+
+// Writers make tiles of 16 to 1024 pixels a side, or one of about the picture, its sides rounded up to multiples of
+// 16. A larger one is damage, which would cost far more than the picture to decode.
+TEST_F(PictureClaims, ATileFarLargerThanThePictureIsRefusedBeforeRoomIsMadeForIt)
+{
+    using enum TiffCompression;
+    Noise noise;
+    const TiffLayout layouts[] = {
+        {10, 10, 1, kLzw, UINT32_MAX, 16000, 16000},
+        {10, 10, 3, kLzw, UINT32_MAX, 48000, 48000},
+        {10, 10, 1, kLzw, UINT32_MAX, 1040, 1040},
+        {1500, 1000, 1, kLzw, UINT32_MAX, 1520, 1008},
+    };
+    for (const TiffLayout& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << layout.tileWidth << " by " << layout.tileLength);
+        EXPECT_EQ(RefusalOf(noise.LzwTile(layout)), "is a damaged TIFF file");
+    }
+}
+
+TEST_F(PictureClaims, TilesAsWritersMakeThemAreRead)
+{
+    using enum TiffCompression;
+    const TiffLayout layouts[] = {
+        {10, 10, 1, kLzw, UINT32_MAX, 16, 16},
+        {10, 10, 3, kLzw, UINT32_MAX, 1024, 1024},
+        {1500, 1000, 1, kLzw, UINT32_MAX, 1504, 1008},
+        {1500, 1000, 3, kDeflate, UINT32_MAX, 256, 256},
+    };
+    for (const TiffLayout& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << layout.width << " by " << layout.height << " in tiles of "
+                                        << layout.tileWidth << " by " << layout.tileLength);
+        const std::vector<uint8_t> samples =
+            layout.planes == 1 ? std::vector<uint8_t>{77} : std::vector<uint8_t>{40, 150, 220};
+        const Picture picture = Read(FlatTiff(layout, samples)).picture;
+        ASSERT_EQ(picture.Width(), static_cast<int32_t>(layout.width));
+        ASSERT_EQ(picture.Height(), static_cast<int32_t>(layout.height));
+        for (const auto& [x, y] : {std::pair{0, 0}, {picture.Width() - 1, picture.Height() - 1}})
+            for (int plane = 0; plane < layout.planes; ++plane)
+                EXPECT_EQ(picture.Sample(x, y, plane), samples[plane]) << x << ", " << y;
     }
 }
 
