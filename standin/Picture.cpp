@@ -53,6 +53,12 @@ Picture Picture::ExtractPlane(int plane) const
     return result;
 }
 
+void Picture::AddRows(int32_t rows)
+{
+    mHeight += rows;
+    mBytes.resize(RowBytes() * mHeight);
+}
+
 template <uint32_t From, uint32_t To>
 void Picture::Rescale()
 {

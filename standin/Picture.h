@@ -39,6 +39,11 @@ public:
     void SetSample(int32_t x, int32_t y, int plane, int value);
     Picture ExtractPlane(int plane) const;
 
+    // Rows added at the bottom, zero until written. ReserveRows makes room for so many rows in all, which is not
+    // touched until they are added: a decoder that finds its file damaged has then cost only the rows it added.
+    void ReserveRows(int32_t rows) { mBytes.reserve(RowBytes() * rows); }
+    void AddRows(int32_t rows);
+
     // Files count 16-bit samples up to 65535, and the host only up to 32768. 8-bit pictures are left as they are.
     void ScaleFromFileRange();
     void ScaleToFileRange();

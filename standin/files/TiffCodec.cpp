@@ -1,10 +1,12 @@
 #include "standin/BadInput.h"
 #include "standin/files/Codecs.h"
+#include "standin/files/PictureClaims.h"
 #include "standin/files/TiffClient.h"
 #include "standin/files/TiffSamples.h"
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace StandIn {
 namespace {
@@ -41,54 +43,137 @@ TiffOwner OpenForPixels(TiffSource& source)
     return OpenTiff(source, std::max(directoryRequest, static_cast<tmsize_t>(2 * bandBytes)));
 }
 
-// A strip or a tile, decoded: a stretch of columns, holding all of a pixel's samples or those of one plane.
+// Writers make tiles of 16 to 1024 pixels a side, or one tile that covers the picture, its sides rounded up to the
+// multiples of 16 that a tile's are. A tile larger than both can only be damage, and would cost far more than the
+// picture to decode.
+void RefuseOversizedTiles(TIFF* tiff, uint32_t width, uint32_t height)
+{
+    constexpr uint64_t kTileSideStep = 16;
+    constexpr uint64_t kOrdinaryTile = 1024 * 1024;
+    if (!TIFFIsTiled(tiff))
+        return;
+    const uint64_t tile =
+        uint64_t{FieldOf<uint32_t>(tiff, TIFFTAG_TILEWIDTH)} * FieldOf<uint32_t>(tiff, TIFFTAG_TILELENGTH);
+    const uint64_t covering = DivideRoundingUp(width, kTileSideStep) * DivideRoundingUp(height, kTileSideStep) *
+                              kTileSideStep * kTileSideStep;
+    if (tile > std::max(covering, kOrdinaryTile))
+        RefuseDamage();
+}
+
+// Planes of strips or tiles, each holding one of a pixel's samples; or one, holding all of them.
+int PlanesOf(TIFF* tiff, const TiffSamples& samples)
+{
+    return FieldOf<uint16_t>(tiff, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE ? samples.perPixel : 1;
+}
+
+// A strip's rows or a tile, decoded: a stretch of columns, holding all of a pixel's samples or those of one plane.
 struct Piece {
+    TIFF* tiff; // the handle that it is decoded through
+    uint16_t plane = 0;
     uint32_t left = 0;
     uint32_t columns = 0;
     int firstSample = 0;
     int samples = 0;
     uint64_t rowBytes = 0;
+    uint64_t room = 0; // the most that one of its decodes takes
     std::vector<uint8_t> bytes;
 };
 
-void Decode(TIFF* tiff, int plane, uint32_t top, uint32_t rows, Piece& piece)
+// Each decodes the piece's part of the band whose first row is `top`, and says whether all of it decoded.
+using DecodePiece = bool (*)(Piece& piece, uint32_t top, uint32_t rows);
+
+bool DecodeRow(Piece& piece, uint32_t top, uint32_t)
 {
-    tmsize_t decoded;
-    if (TIFFIsTiled(tiff)) {
-        piece.rowBytes = TIFFTileRowSize64(tiff);
-        piece.bytes.resize(TIFFTileSize64(tiff));
-        const uint32_t tile = TIFFComputeTile(tiff, piece.left, top, 0, static_cast<uint16_t>(plane));
-        decoded = TIFFReadEncodedTile(tiff, tile, piece.bytes.data(), static_cast<tmsize_t>(piece.bytes.size()));
-    } else {
-        piece.rowBytes = TIFFScanlineSize64(tiff);
-        piece.bytes.resize(TIFFVStripSize64(tiff, rows));
-        const uint32_t strip = TIFFComputeStrip(tiff, top, static_cast<uint16_t>(plane));
-        decoded = TIFFReadEncodedStrip(tiff, strip, piece.bytes.data(), static_cast<tmsize_t>(piece.bytes.size()));
-    }
-    if (piece.bytes.empty() || piece.rowBytes * rows > piece.bytes.size() ||
-        decoded != static_cast<tmsize_t>(piece.bytes.size()))
-        RefuseDamage();
+    return TIFFReadScanline(piece.tiff, piece.bytes.data(), top, piece.plane) == 1;
 }
 
-// Every plane's strip of the band whose first row is `top`, or every plane's tiles across it.
-std::vector<Piece> DecodeBand(TIFF* tiff, const TiffSamples& samples, uint32_t top, uint32_t rows)
+bool DecodeStrip(Piece& piece, uint32_t top, uint32_t rows)
 {
-    const bool planar = FieldOf<uint16_t>(tiff, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
+    const auto size = static_cast<tmsize_t>(piece.rowBytes * rows);
+    const uint32_t strip = TIFFComputeStrip(piece.tiff, top, piece.plane);
+    return TIFFReadEncodedStrip(piece.tiff, strip, piece.bytes.data(), size) == size;
+}
+
+bool DecodeTile(Piece& piece, uint32_t top, uint32_t)
+{
+    const auto size = static_cast<tmsize_t>(piece.bytes.size());
+    const uint32_t tile = TIFFComputeTile(piece.tiff, piece.left, top, 0, piece.plane);
+    return TIFFReadEncodedTile(piece.tiff, tile, piece.bytes.data(), size) == size;
+}
+
+// How the pixels are read, a band of rows at a time. libtiff decodes a strip only onwards from the row it decoded last,
+// and holds one strip at a time, so strips are read a row at a time, each plane's through a handle of its own: a strip
+// then costs a row's room, however tall it is. A run of PackBits may go on into the next row, which libtiff decodes
+// only within a whole strip; such a strip takes a byte of the file for every 64 of its room at least.
+struct Reading {
+    DecodePiece decode;
+    uint32_t bandRows;
+    bool handlePerPlane;
+};
+
+Reading ReadingOf(TIFF* tiff, uint32_t height)
+{
+    if (TIFFIsTiled(tiff))
+        return {DecodeTile, BandRows(tiff, height), false};
+    if (FieldOf<uint16_t>(tiff, TIFFTAG_COMPRESSION) == COMPRESSION_PACKBITS)
+        return {DecodeStrip, BandRows(tiff, height), false};
+    return {DecodeRow, 1, true};
+}
+
+struct Handle {
+    explicit Handle(std::string_view bytes) : source{bytes}, tiff(OpenForPixels(source)) {}
+    Handle(Handle&&) = delete; // libtiff holds on to the source
+
+    TiffSource source;
+    TiffOwner tiff;
+};
+
+// The handles of the planes after the first, which is read through the file's own.
+using Handles = std::vector<std::unique_ptr<Handle>>;
+
+Handles OpenHandles(std::string_view bytes, int planes, const Reading& reading)
+{
+    Handles handles;
+    for (int plane = 1; reading.handlePerPlane && plane < planes; ++plane)
+        handles.push_back(std::make_unique<Handle>(bytes));
+    return handles;
+}
+
+// The pieces of a band: each plane's strip or row of it, or every plane's tiles across the band.
+std::vector<Piece> PiecesOf(TIFF* tiff, const Handles& handles, const TiffSamples& samples, const Reading& reading)
+{
+    const int planes = PlanesOf(tiff, samples);
+    const bool tiled = TIFFIsTiled(tiff);
     const uint32_t width = FieldOf<uint32_t>(tiff, TIFFTAG_IMAGEWIDTH);
-    const uint32_t step = TIFFIsTiled(tiff) ? FieldOf<uint32_t>(tiff, TIFFTAG_TILEWIDTH) : width;
-    if (step == 0)
+    const uint32_t step = tiled ? FieldOf<uint32_t>(tiff, TIFFTAG_TILEWIDTH) : width;
+    const uint64_t rowBytes = tiled ? TIFFTileRowSize64(tiff) : TIFFScanlineSize64(tiff);
+    const uint64_t pieceBytes = tiled ? TIFFTileSize64(tiff) : rowBytes * reading.bandRows;
+    if (step == 0 || rowBytes == 0 || pieceBytes < rowBytes * reading.bandRows)
         RefuseDamage();
-    std::vector<Piece> band;
-    for (int plane = 0; plane < (planar ? samples.perPixel : 1); ++plane) {
-        for (uint32_t left = 0; left < width; left += std::min(step, width - left)) {
-            Piece& piece = band.emplace_back(Piece{.left = left,
-                                                   .columns = std::min(step, width - left),
-                                                   .firstSample = planar ? plane : 0,
-                                                   .samples = planar ? 1 : samples.perPixel});
-            Decode(tiff, plane, top, rows, piece);
-        }
+    std::vector<Piece> pieces;
+    for (int plane = 0; plane < planes; ++plane) {
+        TIFF* handle = plane == 0 || handles.empty() ? tiff : handles[plane - 1]->tiff.get();
+        for (uint32_t left = 0; left < width; left += std::min(step, width - left))
+            pieces.push_back(Piece{.tiff = handle,
+                                   .plane = static_cast<uint16_t>(plane),
+                                   .left = left,
+                                   .columns = std::min(step, width - left),
+                                   .firstSample = planes > 1 ? plane : 0,
+                                   .samples = planes > 1 ? 1 : samples.perPixel,
+                                   .rowBytes = rowBytes,
+                                   .room = pieceBytes});
     }
-    return band;
+    return pieces;
+}
+
+// Room is made for each piece as it is first decoded, so that the first bad one costs its own alone.
+void DecodeBand(std::vector<Piece>& pieces, const Reading& reading, uint32_t top, uint32_t rows)
+{
+    for (Piece& piece : pieces) {
+        piece.bytes.resize(piece.room);
+        if (!reading.decode(piece, top, rows))
+            RefuseDamage();
+    }
 }
 
 // Samples of fewer than 8 bits are packed from the highest bit of each byte; 16-bit ones are in this machine's order.
@@ -152,24 +237,32 @@ Picture DecodeTiffPixels(std::string_view bytes)
     const auto height = FieldOf<uint32_t>(tiff, TIFFTAG_IMAGELENGTH);
     if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
         RefuseDamage();
+    RefuseOversizedTiles(tiff, width, height);
 
-    Picture picture(static_cast<int32_t>(width), static_cast<int32_t>(height), samples.format);
+    const Reading reading = ReadingOf(tiff, height);
+    const Handles handles = OpenHandles(bytes, PlanesOf(tiff, samples), reading);
+    std::vector<Piece> pieces = PiecesOf(tiff, handles, samples, reading);
+    Picture picture(static_cast<int32_t>(width), 0, samples.format);
     std::vector<uint16_t> stored(size_t{width} * samples.perPixel);
-    const uint32_t bandRows = BandRows(tiff, height);
     const Unpack unpack = UnpackerFor(samples.bits);
     const bool copy = HeldAsThePictureHoldsThem(tiff, samples);
-    for (uint32_t top = 0; top < height; top += bandRows) {
-        const uint32_t rows = std::min(bandRows, height - top);
-        const std::vector<Piece> band = DecodeBand(tiff, samples, top, rows);
+    for (uint32_t top = 0; top < height; top += reading.bandRows) {
+        const uint32_t rows = std::min(reading.bandRows, height - top);
+        DecodeBand(pieces, reading, top, rows);
+        // A file whose first band decodes may well be whole: room is then reserved for the rest, which is touched only
+        // as rows decode, and the picture is never copied as it grows. A file of noise has asked for no more.
+        if (top == 0)
+            picture.ReserveRows(static_cast<int32_t>(height));
+        picture.AddRows(static_cast<int32_t>(rows));
         for (uint32_t row = 0; row < rows; ++row) {
             const auto y = static_cast<int32_t>(top + row);
             if (copy) {
-                for (const Piece& piece : band)
+                for (const Piece& piece : pieces)
                     std::memcpy(picture.Pixel(piece.left, y), piece.bytes.data() + row * piece.rowBytes,
                                 size_t{piece.columns} * samples.format.PixelBytes());
                 continue;
             }
-            for (const Piece& piece : band)
+            for (const Piece& piece : pieces)
                 unpack(piece, row, samples.perPixel, stored);
             PutRow(samples, stored, picture, y);
         }

@@ -1,6 +1,7 @@
 // A picture file's headers claim its size. The decoders make room for that many pixels before they find out whether
 // the file holds them, and some make up what is missing, so a claim that the file's length cannot make good has to be
-// refused before: as damage, and with no more memory than a small picture takes.
+// refused before: as damage, and with no more memory than a small picture takes. A TIFF whose length could make its
+// claim good, but whose data is damaged, is refused as it decodes, having made room only for what decoded.
 #include "standin/BadInput.h"
 #include "standin/files/Codecs.h"
 #include "support/AllocationCeiling.h"
@@ -9,6 +10,7 @@
 #include "support/TestPictures.h"
 
 #include <gmock/gmock.h>
+#include <random>
 
 namespace {
 
@@ -52,6 +54,38 @@ std::string CutAfter(const std::string& file, size_t bytes, std::string_view end
 {
     return file.substr(0, bytes) + std::string(ending);
 }
+
+// Bytes of no meaning, enough of them for LZW at its best to decode into `decoded` bytes: it spends 9 bits on a code
+// at least, and a code stands for 4862 bytes at most.
+class Noise {
+public:
+    std::string ForLzw(uint64_t decoded)
+    {
+        std::string bytes(decoded / 4096 + 1, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(mRandom());
+        return bytes;
+    }
+
+    // A TIFF of strips of noise.
+    std::string LzwStrips(const TiffLayout& layout)
+    {
+        const uint32_t rowsPerStrip = std::min(layout.rowsPerStrip, layout.height);
+        std::vector<std::string> strips;
+        for (uint32_t top = 0; top < layout.height; top += rowsPerStrip)
+            strips.push_back(
+                ForLzw(uint64_t{layout.width} * layout.planes * std::min(rowsPerStrip, layout.height - top)));
+        return TiffOf(layout, strips);
+    }
+
+    std::string LzwTile(const TiffLayout& layout)
+    {
+        return TiffOf(layout, {ForLzw(uint64_t{layout.tileWidth} * layout.tileLength * layout.planes)});
+    }
+
+private:
+    std::mt19937 mRandom{39};
+};
 
 TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeForThem)
 {
@@ -132,6 +166,66 @@ TEST_F(PictureClaims, APictureTooWideOrTallForTheFilterIsRefusedBeforeItIsDecode
               2'000'000);
 }
 
+// A TIFF of noise passes the weighing of its claim, and is found damaged as the first of its strips decodes.
+TEST_F(PictureClaims, ATiffOfNoiseIsRefusedWithRoomMadeOnlyForWhatDecoded)
+{
+    using enum TiffCompression;
+    Noise noise;
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"grey strips", noise.LzwStrips({20000, 20000, 1, kLzw, 64})},
+        {"colour strips of 16 rows", noise.LzwStrips({40000, 40000, 3, kLzw, 16})},
+        {"one colour strip", noise.LzwStrips({40000, 40000, 3, kLzw})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RefusalOf(c.bytes), "is a damaged TIFF file");
+    }
+}
+
+// Writers make tiles of 16 to 1024 pixels a side, or one of about the picture, its sides rounded up to multiples of
+// 16. A larger one is damage, which would cost far more than the picture to decode.
+TEST_F(PictureClaims, ATileFarLargerThanThePictureIsRefusedBeforeRoomIsMadeForIt)
+{
+    using enum TiffCompression;
+    Noise noise;
+    const TiffLayout layouts[] = {
+        {10, 10, 1, kLzw, UINT32_MAX, 16000, 16000},
+        {10, 10, 3, kLzw, UINT32_MAX, 48000, 48000},
+        {10, 10, 1, kLzw, UINT32_MAX, 1040, 1040},
+        {1500, 1000, 1, kLzw, UINT32_MAX, 1520, 1008},
+    };
+    for (const TiffLayout& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << layout.tileWidth << " by " << layout.tileLength);
+        EXPECT_EQ(RefusalOf(noise.LzwTile(layout)), "is a damaged TIFF file");
+    }
+}
+
+TEST_F(PictureClaims, TilesAsWritersMakeThemAreRead)
+{
+    using enum TiffCompression;
+    const TiffLayout layouts[] = {
+        {10, 10, 1, kLzw, UINT32_MAX, 16, 16},
+        {10, 10, 3, kLzw, UINT32_MAX, 1024, 1024},
+        {1500, 1000, 1, kLzw, UINT32_MAX, 1504, 1008},
+        {1500, 1000, 3, kDeflate, UINT32_MAX, 256, 256},
+    };
+    for (const TiffLayout& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << layout.width << " by " << layout.height << " in tiles of "
+                                        << layout.tileWidth << " by " << layout.tileLength);
+        const std::vector<uint8_t> samples =
+            layout.planes == 1 ? std::vector<uint8_t>{77} : std::vector<uint8_t>{40, 150, 220};
+        const Picture picture = Read(FlatTiff(layout, samples)).picture;
+        ASSERT_EQ(picture.Width(), static_cast<int32_t>(layout.width));
+        ASSERT_EQ(picture.Height(), static_cast<int32_t>(layout.height));
+        for (const auto& [x, y] : {std::pair{0, 0}, {picture.Width() - 1, picture.Height() - 1}})
+            for (int plane = 0; plane < layout.planes; ++plane)
+                EXPECT_EQ(picture.Sample(x, y, plane), samples[plane]) << x << ", " << y;
+    }
+}
+
 // As a camera or an editor writes them, with far fewer bytes than pixels.
 TEST_F(PictureClaims, TruePicturesOfOneColourAreReadWhateverTheirCompression)
 {
@@ -157,6 +251,13 @@ TEST_F(PictureClaims, TruePicturesOfOneColourAreReadWhateverTheirCompression)
         size_t leastRatio;
     } cases[] = {
         {"LZW colour TIFF", FlatTiff({8000, 6400, 3, kLzw, 64}, {40, 150, 220}), 8000, 6400, {40, 150, 220}, 100},
+        {"large LZW grey TIFF", FlatTiff({20000, 20000, 1, kLzw, 64}, {77}), 20000, 20000, {77}, 100},
+        {"LZW colour TIFF of one strip",
+         FlatTiff({3000, 2000, 3, kLzw}, {40, 150, 220}),
+         3000,
+         2000,
+         {40, 150, 220},
+         100},
         {"Deflate grey TIFF", FlatTiff({8000, 6400, 1, kDeflate, 640}, {77}), 8000, 6400, {77}, 100},
         // The most that PackBits can compress.
         {"PackBits grey TIFF", FlatTiff({3000, 2000, 1, kPackBits, 100}, {200}), 3000, 2000, {200}, 60},

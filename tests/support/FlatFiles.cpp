@@ -320,39 +320,49 @@ std::string WithJpegSize(std::string jpeg, uint16_t width, uint16_t height)
     return jpeg;
 }
 
-std::string TiffOf(const TiffLayout& layout, const std::vector<std::string>& strips)
+std::string TiffOf(const TiffLayout& layout, const std::vector<std::string>& pieces)
 {
-    constexpr size_t kOffsets = 5, kCounts = 8;
+    const bool tiled = layout.tileWidth != 0;
+    const uint16_t offsetsTag = tiled ? 324 : 273, countsTag = tiled ? 325 : 279;
     std::vector<Entry> entries = {
         {256, kLong, {layout.width}},
         {257, kLong, {layout.height}},
         {258, kShort, std::vector<uint32_t>(layout.planes, 8)},
         {259, kShort, {static_cast<uint32_t>(layout.compression)}},
         {262, kShort, {layout.planes == 1 ? 1u : 2u}},
-        {273, kLong, std::vector<uint32_t>(strips.size())},
         {277, kShort, {layout.planes}},
-        {278, kLong, {std::min(layout.rowsPerStrip, layout.height)}},
-        {279, kLong, std::vector<uint32_t>(strips.size())},
         {284, kShort, {1}},
+        {offsetsTag, kLong, std::vector<uint32_t>(pieces.size())},
+        {countsTag, kLong, std::vector<uint32_t>(pieces.size())},
     };
-    // The strips' places depend only on the directory's length, which their values do not change.
+    if (tiled) {
+        entries.push_back({322, kLong, {layout.tileWidth}});
+        entries.push_back({323, kLong, {layout.tileLength}});
+    } else {
+        entries.push_back({278, kLong, {std::min(layout.rowsPerStrip, layout.height)}});
+    }
+    std::ranges::sort(entries, {}, &Entry::tag);
+    const auto valuesOf = [&](uint16_t tag) -> std::vector<uint32_t>& {
+        return std::ranges::find(entries, tag, &Entry::tag)->values;
+    };
+    // The pieces' places depend only on the directory's length, which their values do not change.
     size_t at = TiffDirectory(entries).size();
-    for (size_t strip = 0; strip < strips.size(); ++strip) {
-        entries[kOffsets].values[strip] = static_cast<uint32_t>(at);
-        entries[kCounts].values[strip] = static_cast<uint32_t>(strips[strip].size());
-        at += strips[strip].size();
+    for (size_t piece = 0; piece < pieces.size(); ++piece) {
+        valuesOf(offsetsTag)[piece] = static_cast<uint32_t>(at);
+        valuesOf(countsTag)[piece] = static_cast<uint32_t>(pieces[piece].size());
+        at += pieces[piece].size();
     }
     std::string file = TiffDirectory(entries);
-    for (const std::string& strip : strips)
-        file += strip;
+    for (const std::string& piece : pieces)
+        file += piece;
     return file;
 }
 
 std::string FlatTiff(const TiffLayout& layout, const std::vector<uint8_t>& samples)
 {
-    const auto compress = [&](uint32_t rows) {
+    const auto compress = [&](uint32_t columns, uint32_t rows) {
         std::string row;
-        for (uint32_t x = 0; x < layout.width; ++x)
+        for (uint32_t x = 0; x < columns; ++x)
             row.append(samples.begin(), samples.end());
         std::string raw;
         for (uint32_t y = 0; y < rows; ++y)
@@ -368,11 +378,16 @@ std::string FlatTiff(const TiffLayout& layout, const std::vector<uint8_t>& sampl
             return raw;
         }
     };
+    if (layout.tileWidth != 0) {
+        const size_t tiles = size_t{(layout.width + layout.tileWidth - 1) / layout.tileWidth} *
+                             ((layout.height + layout.tileLength - 1) / layout.tileLength);
+        return TiffOf(layout, std::vector(tiles, compress(layout.tileWidth, layout.tileLength)));
+    }
     const uint32_t rowsPerStrip = std::min(layout.rowsPerStrip, layout.height);
-    const std::string full = compress(rowsPerStrip);
+    const std::string full = compress(layout.width, rowsPerStrip);
     std::vector<std::string> strips(layout.height / rowsPerStrip, full);
     if (const uint32_t rest = layout.height % rowsPerStrip; rest != 0)
-        strips.push_back(compress(rest));
+        strips.push_back(compress(layout.width, rest));
     return TiffOf(layout, strips);
 }
 

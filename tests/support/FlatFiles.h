@@ -47,11 +47,13 @@ struct TiffLayout {
     uint16_t planes = 1; // grey, or 3 for RGB, interleaved
     TiffCompression compression = TiffCompression::kNone;
     uint32_t rowsPerStrip = UINT32_MAX;
+    uint32_t tileWidth = 0; // when given, tiles of this size in place of strips
+    uint32_t tileLength = 0;
 };
 
-// A little-endian TIFF whose directory comes first, and then the strips as they are given: as many as the layout says
-// for a true file, or fewer.
-std::string TiffOf(const TiffLayout& layout, const std::vector<std::string>& strips);
+// A little-endian TIFF whose directory comes first, and then the strips or tiles as they are given: as many as the
+// layout says for a true file, or fewer.
+std::string TiffOf(const TiffLayout& layout, const std::vector<std::string>& pieces);
 
 // A true TIFF of 8-bit samples, one a plane, each of its strips compressed on its own.
 std::string FlatTiff(const TiffLayout& layout, const std::vector<uint8_t>& samples);
