@@ -32,11 +32,19 @@ struct HandleCloser {
 // Null where the file could not be had.
 using FileHandle = std::unique_ptr<void, HandleCloser>;
 
+// Shared for deletion, so that the file can be renamed while its writer holds it.
 FileHandle CreateForWriting(const fs::path& file)
 {
-    const HANDLE handle =
-        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+// A file so marked goes once its last handle closes, also where the system ends the program that holds it.
+bool MarkForDeletion(HANDLE file, bool isMarked)
+{
+    FILE_DISPOSITION_INFO disposition = {static_cast<BOOLEAN>(isMarked)};
+    return ::SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes)
@@ -53,34 +61,42 @@ bool WriteAll(HANDLE file, std::string_view bytes)
 }
 
 // Until the system has them on the disk, a power cut after the rename could leave an empty or torn file.
-bool WriteToDisk(const fs::path& file, std::string_view bytes)
+bool WriteToDisk(HANDLE file, std::string_view bytes)
 {
-    const FileHandle handle = CreateForWriting(file);
-    return handle && WriteAll(handle.get(), bytes) && ::FlushFileBuffers(handle.get());
+    return WriteAll(file, bytes) && ::FlushFileBuffers(file);
 }
 
-// The new contents of a file, gathered beside it. They are deleted unless they replace it.
+// The new contents of a file, gathered beside it. Until they replace it they are marked for deletion, so that a
+// program ended midway, as for want of memory, leaves no part of them behind.
 class Draft {
 public:
-    Draft(const fs::path& file, std::string_view bytes) : mFile(file), mPath(file)
+    Draft(const fs::path& file, std::string_view bytes)
+        : mFile(file),
+          mPath(file.native() + L"." + std::to_wstring(::GetCurrentProcessId()) + L".part"),
+          mHandle(CreateForWriting(mPath))
     {
-        mPath += L"." + std::to_wstring(::GetCurrentProcessId()) + L".part";
-        mIsWhole = WriteToDisk(mPath, bytes);
+        mIsWhole = mHandle && MarkForDeletion(mHandle.get(), true) && WriteToDisk(mHandle.get(), bytes);
     }
 
-    ~Draft() { ::DeleteFileW(mPath.c_str()); }
+    ~Draft()
+    {
+        mHandle.reset();
+        ::DeleteFileW(mPath.c_str());
+    }
 
     bool IsWhole() const { return mIsWhole; }
 
     bool Publish()
     {
         constexpr DWORD kReplaceDurably = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-        return mIsWhole && ::MoveFileExW(mPath.c_str(), mFile.c_str(), kReplaceDurably);
+        return mIsWhole && MarkForDeletion(mHandle.get(), false) &&
+               ::MoveFileExW(mPath.c_str(), mFile.c_str(), kReplaceDurably);
     }
 
 private:
     fs::path mFile;
     fs::path mPath;
+    FileHandle mHandle;
     bool mIsWhole;
 };
 

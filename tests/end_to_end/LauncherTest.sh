@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# usage: LauncherTest.sh CASE PROGRAM
+#
+# Runs the stand-in host's program through tools/wine as a user does, on a display and a prefix of the test's own, and
+# does to it what Ctrl+C, a hanging Wine or the system would. Then looks at what the user was told and what was left.
+set -euo pipefail
+case=$1 program=$2
+source_tree=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+launchers=() displays=()
+
+fail() {
+    echo "FAILED: $*" >&2
+    for name in "$work"/*.err; do
+        [ ! -s "$name" ] || { echo "--- $(basename "$name")" && cat "$name"; } >&2
+    done
+    exit 1
+}
+
+# The launcher is copied, so that its prefix is the test's. The prefix starts from the same template as the user's.
+make_tree() {
+    mkdir -p "$work/tree/tools" "$work/tree/build/wine"
+    cp "$source_tree/tools/wine" "$work/tree/tools/"
+    if [ -e "$source_tree/build/wine/template/ready" ]; then
+        cp -al "$source_tree/build/wine/template" "$work/tree/build/wine/"
+    fi
+    prefix=$work/tree/build/wine/user
+}
+
+# The processes that run in the prefix, Wine's server and the display that the launcher started for it among them.
+prefix_processes() {
+    grep -lszxF "WINEPREFIX=$prefix" /proc/[0-9]*/environ | cut -d/ -f3 || true
+}
+
+clean_up() {
+    local pid
+    for pid in "${launchers[@]}"; do
+        kill -KILL -- "-$pid" 2>/dev/null || true
+    done
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+    for pid in $(prefix_processes) "${displays[@]}"; do
+        kill -KILL "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap clean_up EXIT
+
+# start NAME ARGUMENT...: runs the program as a command of its own, whose process group Ctrl+C reaches, and sets
+# NAME to the launcher's process id, which is also its group's.
+start() {
+    local name=$1
+    shift
+    (trap - INT && exec setsid "$work/tree/tools/wine" "$program" "$@" </dev/null >"$work/$name.out" 2>"$work/$name.err") &
+    printf -v "$name" %s $!
+    launchers+=($!)
+}
+
+# The program's own process, once the launcher has started it.
+program_of() {
+    local pid
+    for _ in {1..600}; do
+        pid=$(pgrep -P "$1" -x tavenir-standin) && echo "$pid" && return
+        sleep 0.05
+    done
+    fail "the program never started"
+}
+
+# finish LAUNCHER SECONDS: sets status to the run's exit status, once it has ended within that time.
+finish() {
+    for ((tick = 0; tick < $2 * 10; ++tick)); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            status=0
+            wait "$1" || status=$?
+            return
+        fi
+        sleep 0.1
+    done
+    fail "the run was still going after $2 s"
+}
+
+# stop_as_it_corrects LAUNCHER NAME: stops the program once it has said what it hands the filter. It is then past
+# Wine's start, where Ctrl+C now and then upsets Wine's own processes.
+stop_as_it_corrects() {
+    local pid
+    pid=$(program_of "$1")
+    until [ -s "$work/$2.err" ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it corrected the picture"
+        sleep 0.01
+    done
+    kill -STOP "$pid"
+}
+
+# What the program said besides what it handed the filter and what the filter returned.
+said() {
+    grep -v '^camera: \|^profile: ' "$work/$1.err" || true
+}
+
+expect_cancelled() {
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(said "$1")" = cancelled ] || fail "$1 said '$(said "$1")', not 'cancelled'"
+}
+
+expect_out_as_it_was() {
+    [ "$(cat "$work/out.png")" = old ] || fail "OUT changed"
+    for ((tick = 0; tick < 50; ++tick)); do
+        compgen -G "$work/out.png.*.part" >/dev/null || return 0
+        sleep 0.1
+    done
+    fail "a part file is left: $(compgen -G "$work/out.png.*.part")"
+}
+
+run() {
+    "$@" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" -o "$work/out.png"
+}
+
+# Wine can hang on Ctrl+C and never let the program answer it, as a stopped program never does.
+EndsARunWhoseProgramDoesNotAnswerCtrlC() {
+    unset DISPLAY
+    run start silent --silent
+    stop_as_it_corrects "$silent" silent
+    kill -INT -- "-$silent"
+    finish "$silent" 15
+    expect_cancelled silent
+    expect_out_as_it_was
+    for ((tick = 0; tick < 200; ++tick)); do
+        [ -n "$(prefix_processes)" ] || return 0
+        sleep 0.1
+    done
+    fail "processes of the prefix are left: $(prefix_processes | xargs ps -o pid=,args= -p)"
+}
+
+# Runs on the user's display share the prefix and its server, which a cancelled run leaves to the others.
+EndsOnlyTheRunThatCtrlCReached() {
+    local number
+    read -r displays number < <(Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1 </dev/null & printf '%s ' $!)
+    export DISPLAY=:$number
+    start dialog "$source_tree/samples/facade.png" --profiles "$source_tree/samples" -o "$work/dialog.png"
+    program_of "$dialog" >/dev/null
+    run start silent --silent
+    stop_as_it_corrects "$silent" silent
+    kill -INT -- "-$silent"
+    finish "$silent" 15
+    expect_cancelled silent
+    kill -0 "$dialog" || fail "the other run ended with it"
+    kill -INT -- "-$dialog"
+    finish "$dialog" 15
+    expect_cancelled dialog
+}
+
+# Whether the program has been stopped as it writes OUT's new contents.
+stopped_while_writing() {
+    local part
+    for part in "$work"/out.png.*.part; do
+        [ -s "$part" ] && kill -STOP "$1" && [ -s "$part" ] && return
+    done
+    return 1
+}
+
+# The system ends the largest program when memory runs out, and may do so as the program writes OUT.
+SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
+    unset DISPLAY
+    local pid
+    run start silent --silent
+    pid=$(program_of "$silent")
+    until stopped_while_writing "$pid"; do
+        kill -CONT "$pid"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it was seen to write OUT"
+    done
+    kill -KILL "$pid"
+    finish "$silent" 15
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(said silent)" = "aplanis: the system ended the run, maybe for lack of memory" ] || fail "said '$(said silent)'"
+    expect_out_as_it_was
+}
+
+echo old >"$work/out.png"
+make_tree
+"$case"
