@@ -11,11 +11,26 @@
 #include "runtime/ScopeGuard.h"
 #include "runtime/errors/Reporter.h"
 #include "runtime/messages/FrameworkIds.h"
+#include "views/desktop/MessageBoxAlert.h"
 #include "views/desktop/WindowSystem.h"
 
 using namespace Orvalo;
 
 namespace Project {
+namespace {
+
+// The run goes on without the file, which its user may want to mend.
+void WarnOfPassedOverProfile(const std::string& path)
+{
+    RunMessageBoxAlert(
+        {.title = "$$$/Aplanis/Dialog/Title/Default=Aplanis",
+         .message =
+             Localized("$$$/Aplanis/Error/PassedOverProfile=The lens profile ^0 cannot be read, and was passed over.",
+                       CString::FromUtf8(path)),
+         .icon = AlertIcon::kWarning});
+}
+
+} // namespace
 
 std::unique_ptr<CTavenirFilter> CreatePlugin()
 {
@@ -102,10 +117,13 @@ bool PPlugin::TakeRecordedSettings()
 // An action that brings no profile has one chosen for it. A mere repeat of the filter is taken as it is.
 bool PPlugin::RunSilently(bool isPlayback)
 {
-    if (isPlayback)
-        PProfileChooser(*this, GetHostProfiles()).ChooseSilently();
-    else
+    if (isPlayback) {
+        PProfileChooser chooser(*this, GetHostProfiles());
+        chooser.ChooseSilently();
+        std::ranges::for_each(chooser.GetPassedOver(), WarnOfPassedOverProfile);
+    } else {
         TakeRecordedSettings();
+    }
 
     if (!GetImageHub().RenderWithHostProgress())
         return false;

@@ -534,6 +534,21 @@ TEST_F(CommandLine, CtrlCDuringTheCorrectionSaysThatTheRunWasCancelled)
     EXPECT_EQ(mFolder.List(), filesBefore);
 }
 
+// The best-ranked of the two, by its name, is damaged; it would hide the other.
+TEST_F(CommandLine, PassesOverAProfileThatCannotBeReadForTheNextBestAndNamesIt)
+{
+    WriteSampleProfile("profiles/bad.qvp", "RadialDistortParam1=\"-0.19\"", "RadialDistortParam1=\"abc\"");
+    mFolder.Write("profiles/mylens.qvp", StandIn::ReadBytes(SampleFile("corvane-24-50.qvp")));
+    const Exit exit = Execute(Quoted(SampleFile("facade.png")) + " --xmp " + Quoted(SampleFile("facade.xmp")) +
+                              " --profiles profiles --silent -o out.png");
+    ASSERT_EQ(exit.status, 0u);
+    EXPECT_THAT(exit.output, testing::MatchesRegex(R"(camera: Corvane C1, .*\n)"
+                                                   R"(aplanis: The lens profile .*profiles.bad\.qvp cannot be read, )"
+                                                   R"(and was passed over\.\n)"
+                                                   R"(profile: Corvane C1, 24-50mm f/4 \(mylens\.qvp\)\n)"));
+    EXPECT_LE(SagOfTheRoofline(Load("out.png")), 2);
+}
+
 // Else the dialog would open as though no profile had been named, and wait for the user; a window ends the program.
 TEST_F(CommandLine, RefusesAProfileThatTheFilterCannotReadBeforeTheDialogOpens)
 {

@@ -140,6 +140,7 @@ void PProfileChooser::FitSearchOptionsToChosenProfile()
 SearchStatus PProfileChooser::SearchProfiles(SearchScope scope)
 {
     const bool isOnline = scope == SearchScope::kLocalAndOnline;
+    mPassedOver.clear();
     // The service needs nothing of the host but its memory, so a host without local profiles still gets online ones.
     if (isOnline ? !mHost.HasBasicSuite() : !mHost.IsAvailable())
         return SearchStatus::kSuiteMissing;
@@ -160,7 +161,7 @@ SearchStatus PProfileChooser::SearchProfiles(SearchScope scope)
 
     const SearchStatus status = isOnline ? AddOnlineEntries(query) : SearchStatus::kDone;
     OrderForImage();
-    ApplyRow(0);
+    ApplyFirstReadableRow();
     return status;
 }
 
@@ -344,6 +345,20 @@ void PProfileChooser::ApplyRow(size_t row)
 {
     mSelection = row;
     ApplySelection();
+}
+
+// A local file that cannot be read is passed over for the next best. A download that fails ends the search: the service
+// may be out of reach, and every further row would wait for it as long.
+void PProfileChooser::ApplyFirstReadableRow()
+{
+    for (size_t row = 0; row < mEntries.size(); ++row) {
+        mSelection = row;
+        if (ApplySelection() || !mEntries[row].IsLocal())
+            return;
+        mPassedOver.push_back(mEntries[row].GetName());
+    }
+    // With none read, or none to read, the first row is selected and the settings hold no profile.
+    ApplyRow(0);
 }
 
 bool PProfileChooser::ApplySelection()

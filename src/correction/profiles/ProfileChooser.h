@@ -39,8 +39,11 @@ public:
     size_t CountOnlineEntries() const;
     // The loaded profile's records that lie closest to the image's shot. They are copies, so a menu may keep them.
     std::vector<TCameraProfile> ListSamples() const;
+    // The local files that the last search could not read, and so passed over for the next best, in the list's order.
+    const std::vector<std::string>& GetPassedOver() const { return mPassedOver; }
 
-    // Unless the settings hold a profile: the file that they name, or else the best match for the image.
+    // Unless the settings hold a profile: the file that they name, or else the best match for the image that can be
+    // read.
     void ChooseSilently();
 
     // Asks the host for its camera makes, and leaves all three choices at their prompts.
@@ -89,6 +92,7 @@ private:
 
     std::optional<size_t> FindRow(const std::string& name) const;
     void ApplyRow(size_t row);
+    void ApplyFirstReadableRow();
     bool ApplySelection();
     bool Load(const std::string& name, ProfileOrigin origin);
 
@@ -102,6 +106,7 @@ private:
     std::vector<TLensRepresent> mEntries;
     std::optional<size_t> mSelection = 0;
     TLensCameraProfiles mLoaded;
+    std::vector<std::string> mPassedOver;
 };
 
 } // namespace Project

@@ -225,6 +225,30 @@ TEST_F(ProfileChooser, StartsFromTheProfileThatTheSettingsName)
     }
 }
 
+// As the dialog opens, and as it starts over: a file that the host lists and the filter cannot read is passed over, and
+// stays in the list where it ranks.
+TEST_F(ProfileChooser, PassesOverAFileThatCannotBeReadForTheNextBest)
+{
+    const auto damage = [&](const char* name, const Camera& camera) {
+        constexpr std::string_view kValue = "RadialDistortParam1=\"";
+        std::string text = ZoomProfile(camera);
+        mFolder.Write(name, text.insert(text.find(kValue) + kValue.size(), "abc"));
+    };
+    damage("own.qvp", {});
+    EXPECT_EQ(mChooser->ChooseInitialProfile(""), InitialChoice::kBestMatch);
+    EXPECT_THAT(Rows(), ElementsAre("own.qvp", "a-sister.qvp"));
+    EXPECT_EQ(Applied(), "a-sister.qvp");
+    EXPECT_EQ(mChooser->GetSelection(), 1u);
+    EXPECT_THAT(mChooser->GetPassedOver(), ElementsAre(PathOf("own.qvp")));
+
+    damage("a-sister.qvp", {.model = "T0"});
+    mChooser->StartOver();
+    EXPECT_EQ(Applied(), "");
+    EXPECT_FALSE(mRun.settings.profile.IsValid());
+    EXPECT_EQ(mChooser->GetSelection(), 0u);
+    EXPECT_THAT(mChooser->GetPassedOver(), ElementsAre(PathOf("own.qvp"), PathOf("a-sister.qvp")));
+}
+
 TEST_F(ProfileChooser, AnOnlineProfileIsListedOnceAndCanBeKept)
 {
     mRun.userData.Write("Corvane/keep", "");
