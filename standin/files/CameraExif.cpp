@@ -248,7 +248,9 @@ int OrientationOf(ExifData& data)
 CameraExif ReadCameraExif(std::string_view block)
 {
     CameraExif exif;
-    const ExifOwner data = Load(block);
+    // libexif reads no further into a block than a JPEG's segment reaches, and a PNG's may be longer. Made anew, such
+    // a block keeps the short entries that the properties are, wherever they lay in it.
+    const ExifOwner data = Load(FittedExifBlock(block));
     if (!data)
         return exif;
     const ExifByteOrder order = exif_data_get_byte_order(data.get());

@@ -2,6 +2,7 @@
 #include "end_to_end/fixture/ProgramTest.h"
 #include "end_to_end/fixture/Reference.h"
 #include "standin/Text.h"
+#include "standin/files/CameraExif.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/Files.h"
 #include "standin/files/PictureFile.h"
@@ -226,6 +227,33 @@ TEST_F(CommandLine, CorrectsAPngOfACameraFileByTheExifThatItCarries)
         EXPECT_EQ(fromPng.output, fromJpeg.output);
         EXPECT_EQ(Load("png.png"), Load("jpeg.png"));
     }
+}
+
+// libexif reads a block only as far as a JPEG's segment reaches, and a PNG's may go on; here its lens lies beyond that.
+TEST_F(CommandLine, CorrectsAPngByTheLensThatItsExifNamesPastTheFirst64KiB)
+{
+    using enum StandIn::ExifDirectory;
+    constexpr uint16_t kAscii = 2, kRational = 5, kUndefined = 7;
+    const std::string comment = "ASCII\0\0\0"s + std::string(70'000, 'x');
+    const std::string fNumber("\0\0\0\4\0\0\0\1", 8), focalLength("\0\0\0\x18\0\0\0\1", 8);
+    const StandIn::ExifEntryBytes entries[] = {
+        {kMain, 0x010F, kAscii, 8, "Corvane\0"sv},
+        {kMain, 0x0110, kAscii, 11, "Corvane C1\0"sv},
+        {kExif, 0x9286, kUndefined, static_cast<uint32_t>(comment.size()), comment}, // the user's comment
+        {kExif, 0xA434, kAscii, 12, "24-50mm f/4\0"sv},
+        {kExif, 0x829D, kRational, 1, fNumber},
+        {kExif, 0x920A, kRational, 1, focalLength},
+    };
+    StandIn::PictureFile file = StandIn::ReadPictureFile(SampleFile("facade.png"));
+    file.carried.exif = StandIn::MakeExifBlock(true, entries);
+    StandIn::WritePictureFile(PathOf("long.png"), std::move(file));
+    ASSERT_GT(StandIn::ReadPictureFile(PathOf("long.png")).carried.exif.find("24-50mm"), 0x10000u);
+
+    const Exit exit = Execute("long.png --profiles " + Quoted(SampleFile(".")) + " --silent -o out.png");
+    ASSERT_EQ(exit.status, 0u);
+    EXPECT_EQ(exit.output, "camera: Corvane C1, lens: 24-50mm f/4, 24 mm, f/4\n"
+                           "profile: Corvane C1, 24-50mm f/4 (corvane-24-50.qvp)\n");
+    EXPECT_LE(SagOfTheRoofline(Load("out.png")), 2);
 }
 
 // As an editor writes a picture as a TIFF: its own samples, with the alpha marked as unassociated.
