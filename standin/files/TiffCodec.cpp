@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <numeric>
 
 namespace StandIn {
 namespace {
@@ -60,15 +61,39 @@ void RefuseOversizedTiles(TIFF* tiff, uint32_t width, uint32_t height)
         RefuseDamage();
 }
 
-// Planes of strips or tiles, each holding one of a pixel's samples; or one, holding all of them.
-int PlanesOf(TIFF* tiff, const TiffSamples& samples)
+bool InPlanes(TIFF* tiff)
 {
-    return FieldOf<uint16_t>(tiff, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE ? samples.perPixel : 1;
+    return FieldOf<uint16_t>(tiff, TIFFTAG_PLANARCONFIG) == PLANARCONFIG_SEPARATE;
+}
+
+// The planes of strips or tiles that are decoded. In a file of planes each holds one of a pixel's samples, and only
+// those of its colours and its alpha are kept, however many other channels it has. Otherwise one holds all of them.
+std::vector<uint16_t> PlanesOf(TIFF* tiff, const TiffSamples& samples)
+{
+    if (!InPlanes(tiff))
+        return {0};
+    std::vector<uint16_t> planes(samples.colours);
+    std::iota(planes.begin(), planes.end(), uint16_t{0});
+    if (samples.alpha >= 0)
+        planes.push_back(static_cast<uint16_t>(samples.alpha));
+    return planes;
+}
+
+// The samples as the rows unpacked from the decoded planes hold them, in the order of the planes.
+TiffSamples AsDecoded(TiffSamples samples, TIFF* tiff)
+{
+    if (!InPlanes(tiff))
+        return samples;
+    samples.perPixel = samples.colours + (samples.alpha >= 0 ? 1 : 0);
+    if (samples.alpha >= 0)
+        samples.alpha = samples.colours;
+    return samples;
 }
 
 // A strip's rows or a tile, decoded: a stretch of columns, holding all of a pixel's samples or those of one plane.
 struct Piece {
     TIFF* tiff; // the handle that it is decoded through
+    std::string_view file;
     uint16_t plane = 0;
     uint32_t left = 0;
     uint32_t columns = 0;
@@ -79,45 +104,70 @@ struct Piece {
     std::vector<uint8_t> bytes;
 };
 
-// Each decodes the piece's part of the band whose first row is `top`, and says whether all of it decoded.
-using DecodePiece = bool (*)(Piece& piece, uint32_t top, uint32_t rows);
+// Each decodes the first `size` bytes of the piece's part of the band whose first row is `top`, whole rows of it, and
+// says whether they all decoded.
+using DecodePiece = bool (*)(Piece& piece, uint32_t top, uint64_t size);
 
-bool DecodeRow(Piece& piece, uint32_t top, uint32_t)
+bool DecodeRow(Piece& piece, uint32_t top, uint64_t)
 {
     return TIFFReadScanline(piece.tiff, piece.bytes.data(), top, piece.plane) == 1;
 }
 
-bool DecodeStrip(Piece& piece, uint32_t top, uint32_t rows)
+// An uncompressed strip holds its rows one after the other as they are, so each is taken from the file itself, as
+// libtiff would give it. Its byte count is not asked: writers may leave the last one running past the end of the file.
+bool DecodeStoredRow(Piece& piece, uint32_t top, uint64_t)
 {
-    const auto size = static_cast<tmsize_t>(piece.rowBytes * rows);
-    const uint32_t strip = TIFFComputeStrip(piece.tiff, top, piece.plane);
-    return TIFFReadEncodedStrip(piece.tiff, strip, piece.bytes.data(), size) == size;
+    TIFF* tiff = piece.tiff;
+    const uint64_t offset = TIFFGetStrileOffset(tiff, TIFFComputeStrip(tiff, top, piece.plane));
+    const uint64_t row = top % FieldOf<uint32_t>(tiff, TIFFTAG_ROWSPERSTRIP);
+    const uint64_t rowsInFile = offset <= piece.file.size() ? (piece.file.size() - offset) / piece.rowBytes : 0;
+    if (row >= rowsInFile)
+        return false;
+    std::memcpy(piece.bytes.data(), piece.file.data() + offset + row * piece.rowBytes, piece.rowBytes);
+    if (FieldOf<uint16_t>(tiff, TIFFTAG_FILLORDER) == FILLORDER_LSB2MSB)
+        TIFFReverseBits(piece.bytes.data(), static_cast<tmsize_t>(piece.rowBytes));
+    if (TIFFIsByteSwapped(tiff) && FieldOf<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE) == 16)
+        TIFFSwabArrayOfShort(reinterpret_cast<uint16_t*>(piece.bytes.data()),
+                             static_cast<tmsize_t>(piece.rowBytes / 2));
+    return true;
 }
 
-bool DecodeTile(Piece& piece, uint32_t top, uint32_t)
+bool DecodeStrip(Piece& piece, uint32_t top, uint64_t size)
 {
-    const auto size = static_cast<tmsize_t>(piece.bytes.size());
+    const uint32_t strip = TIFFComputeStrip(piece.tiff, top, piece.plane);
+    const auto request = static_cast<tmsize_t>(size);
+    return TIFFReadEncodedStrip(piece.tiff, strip, piece.bytes.data(), request) == request;
+}
+
+bool DecodeTile(Piece& piece, uint32_t top, uint64_t size)
+{
     const uint32_t tile = TIFFComputeTile(piece.tiff, piece.left, top, 0, piece.plane);
-    return TIFFReadEncodedTile(piece.tiff, tile, piece.bytes.data(), size) == size;
+    const auto request = static_cast<tmsize_t>(size);
+    return TIFFReadEncodedTile(piece.tiff, tile, piece.bytes.data(), request) == request;
 }
 
 // How the pixels are read, a band of rows at a time. libtiff decodes a strip only onwards from the row it decoded last,
-// and holds one strip at a time, so strips are read a row at a time, each plane's through a handle of its own: a strip
-// then costs a row's room, however tall it is. A run of PackBits may go on into the next row, which libtiff decodes
-// only within a whole strip; such a strip takes a byte of the file for every 64 of its room at least.
+// and holds one strip at a time, so compressed strips are read a row at a time, each plane's through a handle of its
+// own: a strip then costs a row's room, however tall it is. A run of PackBits may go on into the next row, which
+// libtiff decodes only within a whole strip, and a tile is decoded whole. Their room grows with what of them decodes,
+// from their start; but a file's uncompressed bytes are what they decode to, which its length has been weighed against.
 struct Reading {
     DecodePiece decode;
     uint32_t bandRows;
     bool handlePerPlane;
+    bool grows;
 };
 
 Reading ReadingOf(TIFF* tiff, uint32_t height)
 {
+    const auto compression = FieldOf<uint16_t>(tiff, TIFFTAG_COMPRESSION);
     if (TIFFIsTiled(tiff))
-        return {DecodeTile, BandRows(tiff, height), false};
-    if (FieldOf<uint16_t>(tiff, TIFFTAG_COMPRESSION) == COMPRESSION_PACKBITS)
-        return {DecodeStrip, BandRows(tiff, height), false};
-    return {DecodeRow, 1, true};
+        return {DecodeTile, BandRows(tiff, height), false, compression != COMPRESSION_NONE};
+    if (compression == COMPRESSION_NONE)
+        return {DecodeStoredRow, 1, false, false};
+    if (compression == COMPRESSION_PACKBITS)
+        return {DecodeStrip, BandRows(tiff, height), false, true};
+    return {DecodeRow, 1, true, false};
 }
 
 struct Handle {
@@ -128,21 +178,21 @@ struct Handle {
     TiffOwner tiff;
 };
 
-// The handles of the planes after the first, which is read through the file's own.
+// The handles of the decoded planes after the first, which is read through the file's own.
 using Handles = std::vector<std::unique_ptr<Handle>>;
 
-Handles OpenHandles(std::string_view bytes, int planes, const Reading& reading)
+Handles OpenHandles(std::string_view bytes, size_t planes, const Reading& reading)
 {
     Handles handles;
-    for (int plane = 1; reading.handlePerPlane && plane < planes; ++plane)
+    for (size_t plane = 1; reading.handlePerPlane && plane < planes; ++plane)
         handles.push_back(std::make_unique<Handle>(bytes));
     return handles;
 }
 
-// The pieces of a band: each plane's strip or row of it, or every plane's tiles across the band.
-std::vector<Piece> PiecesOf(TIFF* tiff, const Handles& handles, const TiffSamples& samples, const Reading& reading)
+// The pieces of a band: each decoded plane's strip or row of it, or each decoded plane's tiles across the band.
+std::vector<Piece> PiecesOf(TIFF* tiff, std::string_view file, const std::vector<uint16_t>& planes,
+                            const Handles& handles, const TiffSamples& samples, const Reading& reading)
 {
-    const int planes = PlanesOf(tiff, samples);
     const bool tiled = TIFFIsTiled(tiff);
     const uint32_t width = FieldOf<uint32_t>(tiff, TIFFTAG_IMAGEWIDTH);
     const uint32_t step = tiled ? FieldOf<uint32_t>(tiff, TIFFTAG_TILEWIDTH) : width;
@@ -150,29 +200,60 @@ std::vector<Piece> PiecesOf(TIFF* tiff, const Handles& handles, const TiffSample
     const uint64_t pieceBytes = tiled ? TIFFTileSize64(tiff) : rowBytes * reading.bandRows;
     if (step == 0 || rowBytes == 0 || pieceBytes < rowBytes * reading.bandRows)
         RefuseDamage();
+    const bool inPlanes = InPlanes(tiff);
     std::vector<Piece> pieces;
-    for (int plane = 0; plane < planes; ++plane) {
-        TIFF* handle = plane == 0 || handles.empty() ? tiff : handles[plane - 1]->tiff.get();
+    for (size_t decoded = 0; decoded < planes.size(); ++decoded) {
+        TIFF* handle = decoded == 0 || handles.empty() ? tiff : handles[decoded - 1]->tiff.get();
         for (uint32_t left = 0; left < width; left += std::min(step, width - left))
             pieces.push_back(Piece{.tiff = handle,
-                                   .plane = static_cast<uint16_t>(plane),
+                                   .file = file,
+                                   .plane = planes[decoded],
                                    .left = left,
                                    .columns = std::min(step, width - left),
-                                   .firstSample = planes > 1 ? plane : 0,
-                                   .samples = planes > 1 ? 1 : samples.perPixel,
+                                   .firstSample = static_cast<int>(decoded),
+                                   .samples = inPlanes ? 1 : samples.perPixel,
                                    .rowBytes = rowBytes,
                                    .room = pieceBytes});
     }
     return pieces;
 }
 
-// Room is made for each piece as it is first decoded, so that the first bad one costs its own alone.
+// What of a piece a band decodes: a tile whole, also where it reaches beyond the picture, and a strip's rows.
+uint64_t BandBytes(const Piece& piece, uint32_t rows)
+{
+    return TIFFIsTiled(piece.tiff) ? piece.room : piece.rowBytes * rows;
+}
+
+// Room that grows starts at this many bytes of whole rows.
+constexpr uint64_t kFirstRoom = 1 << 20;
+
+// The room of the first decode of a piece in this band. Once a piece has decoded whole, its room is made whole.
+uint64_t FirstSize(const Piece& piece, uint64_t whole, const Reading& reading)
+{
+    if (!reading.grows || piece.bytes.size() >= whole)
+        return whole;
+    return std::min(whole, DivideRoundingUp(std::max<uint64_t>(kFirstRoom, piece.bytes.size()), piece.rowBytes) *
+                               piece.rowBytes);
+}
+
+// Room is made for each piece as it is first decoded, so that the first bad one costs its own alone. Where it grows, a
+// piece is decoded from its start into twice the room each time until it is whole: a damaged one then costs about
+// twice what of it decoded, and an honest one about twice its time, once. The room given up is given back before more
+// is made, so that an honest piece costs its room alone.
 void DecodeBand(std::vector<Piece>& pieces, const Reading& reading, uint32_t top, uint32_t rows)
 {
     for (Piece& piece : pieces) {
-        piece.bytes.resize(piece.room);
-        if (!reading.decode(piece, top, rows))
-            RefuseDamage();
+        const uint64_t whole = BandBytes(piece, rows);
+        for (uint64_t size = FirstSize(piece, whole, reading);; size = std::min(whole, 2 * size)) {
+            if (piece.bytes.size() < size) {
+                piece.bytes = {};
+                piece.bytes.resize(size);
+            }
+            if (!reading.decode(piece, top, size))
+                RefuseDamage();
+            if (size == whole)
+                break;
+        }
     }
 }
 
@@ -232,7 +313,7 @@ Picture DecodeTiffPixels(std::string_view bytes)
     TIFF* tiff = owner.get();
     if (!tiff)
         RefuseDamage();
-    const TiffSamples samples = SamplesOf(tiff);
+    const TiffSamples fileSamples = SamplesOf(tiff);
     const auto width = FieldOf<uint32_t>(tiff, TIFFTAG_IMAGEWIDTH);
     const auto height = FieldOf<uint32_t>(tiff, TIFFTAG_IMAGELENGTH);
     if (width == 0 || height == 0 || width > INT32_MAX || height > INT32_MAX)
@@ -240,8 +321,10 @@ Picture DecodeTiffPixels(std::string_view bytes)
     RefuseOversizedTiles(tiff, width, height);
 
     const Reading reading = ReadingOf(tiff, height);
-    const Handles handles = OpenHandles(bytes, PlanesOf(tiff, samples), reading);
-    std::vector<Piece> pieces = PiecesOf(tiff, handles, samples, reading);
+    const std::vector<uint16_t> planes = PlanesOf(tiff, fileSamples);
+    const Handles handles = OpenHandles(bytes, planes.size(), reading);
+    const TiffSamples samples = AsDecoded(fileSamples, tiff);
+    std::vector<Piece> pieces = PiecesOf(tiff, bytes, planes, handles, samples, reading);
     Picture picture(static_cast<int32_t>(width), 0, samples.format);
     std::vector<uint16_t> stored(size_t{width} * samples.perPixel);
     const Unpack unpack = UnpackerFor(samples.bits);
