@@ -71,6 +71,13 @@ constexpr Kind kKinds[] = {
     {"MM\0*"sv, CheckTiffClaim, DecodeTiff},
 };
 
+// Kinds of file that are told by how they start, and not read. A BigTIFF's directories lie at 8-byte offsets, which
+// the reading of a TIFF's metadata does not follow.
+constexpr std::pair<std::string_view, std::string_view> kUnreadKinds[] = {
+    {"II+\0"sv, "a BigTIFF file"},
+    {"MM\0+"sv, "a BigTIFF file"},
+};
+
 void CheckSide(const ClaimedSize& claim, Tavenir::Point32 largest)
 {
     if (claim.width > static_cast<uint32_t>(largest.h) || claim.height > static_cast<uint32_t>(largest.v))
@@ -82,8 +89,12 @@ PictureFile Decode(std::string_view bytes, Tavenir::Point32 largest)
 {
     const auto* kind =
         std::ranges::find_if(kKinds, [&](const Kind& each) { return bytes.starts_with(each.signature); });
-    if (kind == std::end(kKinds))
+    if (kind == std::end(kKinds)) {
+        for (const auto& [signature, name] : kUnreadKinds)
+            if (bytes.starts_with(signature))
+                throw BadInput("is " + std::string(name) + ", which the host does not read");
         throw BadInput("is not a PNG, JPEG or TIFF file");
+    }
     if (const std::optional<ClaimedSize> claim = kind->checkClaim(bytes))
         CheckSide(*claim, largest);
     return kind->decode(bytes);

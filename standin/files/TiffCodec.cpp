@@ -149,8 +149,8 @@ bool DecodeTile(Piece& piece, uint32_t top, uint64_t size)
 // How the pixels are read, a band of rows at a time. libtiff decodes a strip only onwards from the row it decoded last,
 // and holds one strip at a time, so compressed strips are read a row at a time, each plane's through a handle of its
 // own: a strip then costs a row's room, however tall it is. A run of PackBits may go on into the next row, which
-// libtiff decodes only within a whole strip, and a tile is decoded whole. Their room grows with what of them decodes,
-// from their start; but a file's uncompressed bytes are what they decode to, which its length has been weighed against.
+// libtiff decodes only within a whole strip, and a tile is decoded whole; their room grows with what of them decodes.
+// Uncompressed bytes are what they decode to, and the file's length has been weighed against them.
 struct Reading {
     DecodePiece decode;
     uint32_t bandRows;
@@ -224,16 +224,15 @@ uint64_t BandBytes(const Piece& piece, uint32_t rows)
     return TIFFIsTiled(piece.tiff) ? piece.room : piece.rowBytes * rows;
 }
 
-// Room that grows starts at this many bytes of whole rows.
+// Room that grows starts at whole rows of this many bytes.
 constexpr uint64_t kFirstRoom = 1 << 20;
 
-// The room of the first decode of a piece in this band. Once a piece has decoded whole, its room is made whole.
+// The room of a piece's first decode in a band. One that has decoded whole keeps its room.
 uint64_t FirstSize(const Piece& piece, uint64_t whole, const Reading& reading)
 {
     if (!reading.grows || piece.bytes.size() >= whole)
         return whole;
-    return std::min(whole, DivideRoundingUp(std::max<uint64_t>(kFirstRoom, piece.bytes.size()), piece.rowBytes) *
-                               piece.rowBytes);
+    return std::min(whole, DivideRoundingUp(kFirstRoom, piece.rowBytes) * piece.rowBytes);
 }
 
 // Room is made for each piece as it is first decoded, so that the first bad one costs its own alone. Where it grows, a

@@ -4,6 +4,7 @@
 // claim good, but whose data is damaged, is refused as it decodes, having made room only for what decoded.
 #include "standin/BadInput.h"
 #include "standin/files/Codecs.h"
+#include "standin/files/Files.h"
 #include "support/AllocationCeiling.h"
 #include "support/FlatFiles.h"
 #include "support/TemporaryFolder.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <random>
+#include <tiffio.h>
 
 namespace {
 
@@ -81,6 +83,14 @@ public:
     std::string LzwTile(const TiffLayout& layout)
     {
         return TiffOf(layout, {ForLzw(uint64_t{layout.tileWidth} * layout.tileLength * layout.planes)});
+    }
+
+    std::string Bytes(size_t count)
+    {
+        std::string bytes(count, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(mRandom());
+        return bytes;
     }
 
 private:
@@ -178,11 +188,97 @@ TEST_F(PictureClaims, ATiffOfNoiseIsRefusedWithRoomMadeOnlyForWhatDecoded)
         {"grey strips", noise.LzwStrips({20000, 20000, 1, kLzw, 64})},
         {"colour strips of 16 rows", noise.LzwStrips({40000, 40000, 3, kLzw, 16})},
         {"one colour strip", noise.LzwStrips({40000, 40000, 3, kLzw})},
+        // Each decoded whole, the tile also beyond the picture, and twice the room of the file at least.
+        {"one colour tile", TiffOf({3000, 3000, 3, kDeflate, UINT32_MAX, 3008, 3008}, {noise.Bytes(64 << 10)})},
+        {"one PackBits strip", TiffOf({4000, 4000, 1, kPackBits}, {noise.Bytes(256 << 10)})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RefusalOf(c.bytes), "is a damaged TIFF file");
     }
+}
+
+// Some writers leave the last strip's count running past the end of the file, where its rows are all there.
+TEST_F(PictureClaims, UncompressedStripsWhoseCountRunsPastTheEndOfTheFileAreReadWhole)
+{
+    constexpr uint32_t kWidth = 7, kHeight = 12, kRowsPerStrip = 5;
+    const auto stored = [](uint32_t x, uint32_t y, int sample) { return (x * 7 + y * 31 + sample * 50) % 256; };
+    for (const uint16_t planes : {1, 3}) {
+        std::vector<std::string> strips;
+        for (uint32_t y = 0; y < kHeight; ++y) {
+            if (y % kRowsPerStrip == 0)
+                strips.emplace_back();
+            for (uint32_t x = 0; x < kWidth; ++x)
+                for (int sample = 0; sample < planes; ++sample)
+                    strips.back() += static_cast<char>(stored(x, y, sample));
+        }
+        for (const size_t pastTheEnd : {1, 1000}) {
+            SCOPED_TRACE(testing::Message() << planes << " samples, " << pastTheEnd << " bytes past the end");
+            std::vector<std::string> pieces = strips;
+            pieces.back().append(pastTheEnd, '\0');
+            std::string file = TiffOf({kWidth, kHeight, planes, TiffCompression::kNone, kRowsPerStrip}, pieces);
+            file.resize(file.size() - pastTheEnd);
+            const Picture picture = Read(file).picture;
+            ASSERT_EQ(picture.Height(), int32_t{kHeight});
+            int wrong = 0;
+            for (uint32_t y = 0; y < kHeight; ++y)
+                for (uint32_t x = 0; x < kWidth; ++x)
+                    for (int sample = 0; sample < planes; ++sample)
+                        wrong += picture.Sample(x, y, sample) != static_cast<int>(stored(x, y, sample));
+            EXPECT_EQ(wrong, 0);
+            // Without its last byte, the file lacks a pixel, which is not made up.
+            file.pop_back();
+            EXPECT_EQ(RefusalOf(file), ImpossibleClaim(kWidth, kHeight, file.size()));
+        }
+    }
+}
+
+// A file of planes, each holding one sample of every pixel, a strip a row: its colours, then channels of no meaning to
+// the picture, the last of them its alpha.
+void WriteTiffOfPlanes(const std::filesystem::path& file, uint32_t side, uint16_t planes,
+                       const std::vector<uint8_t>& rgba)
+{
+    TIFF* tiff = TIFFOpenW(file.c_str(), "w");
+    ASSERT_TRUE(tiff);
+    TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, side);
+    TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, side);
+    TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+    TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, planes);
+    TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+    TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_SEPARATE);
+    TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+    TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, 1);
+    std::vector<uint16_t> extras(planes - 3, EXTRASAMPLE_UNSPECIFIED);
+    extras.back() = EXTRASAMPLE_UNASSALPHA;
+    TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, static_cast<uint16_t>(extras.size()), extras.data());
+    for (uint16_t plane = 0; plane < planes; ++plane) {
+        const uint8_t sample = plane < 3 ? rgba[plane] : plane == planes - 1 ? rgba[3] : plane % 251;
+        std::vector<uint8_t> row(side, sample);
+        for (uint32_t y = 0; y < side; ++y)
+            TIFFWriteScanline(tiff, row.data(), y, plane);
+    }
+    TIFFClose(tiff);
+}
+
+// Only the planes of the colours and the alpha are decoded, and a file of many more costs about what they do.
+TEST_F(PictureClaims, ATiffOfManyPlanesDecodesOnlyThoseThatThePictureKeeps)
+{
+    constexpr uint32_t kSide = 16;
+    constexpr uint16_t kPlanes = 1000;
+    const std::vector<uint8_t> rgba = {40, 150, 220, 99};
+    WriteTiffOfPlanes(mFolder.PathOf("planes.tif").ToStdWString(), kSide, kPlanes, rgba);
+    const std::string file = ReadBytes(mFolder.PathOf("planes.tif").ToStdWString());
+
+    const AllocationCeiling ceiling(kSmallPicture);
+    const Picture picture = Read(file).picture;
+    EXPECT_EQ(ceiling.Refused(), 0u);
+    // A few readings of the directory, each of which takes a few times the file for its lists of strips; a reader for
+    // each plane would take a thousand.
+    EXPECT_LT(ceiling.Granted(), 40 * file.size());
+    ASSERT_EQ(picture.Format(), kRgba8);
+    for (const auto& [x, y] : {std::pair{0, 0}, {kSide - 1, kSide - 1}})
+        for (int plane = 0; plane < 4; ++plane)
+            EXPECT_EQ(picture.Sample(x, y, plane), rgba[plane]) << x << ", " << y;
 }
 
 // Writers make tiles of 16 to 1024 pixels a side, or one of about the picture, its sides rounded up to multiples of
@@ -261,6 +357,7 @@ TEST_F(PictureClaims, TruePicturesOfOneColourAreReadWhateverTheirCompression)
         {"Deflate grey TIFF", FlatTiff({8000, 6400, 1, kDeflate, 640}, {77}), 8000, 6400, {77}, 100},
         // The most that PackBits can compress.
         {"PackBits grey TIFF", FlatTiff({3000, 2000, 1, kPackBits, 100}, {200}), 3000, 2000, {200}, 60},
+        {"PackBits grey TIFF of one strip", FlatTiff({3000, 2000, 1, kPackBits}, {200}), 3000, 2000, {200}, 60},
         {"progressive colour JPEG", FlatJpeg({8000, 6400, JpegProcess::kProgressive}, {100, 160, 90}), 8000, 6400,
          fromYCbCr, 100},
         {"baseline grey JPEG", FlatJpeg({8000, 6400}, {77}), 8000, 6400, {77}, 100},

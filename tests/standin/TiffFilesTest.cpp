@@ -35,6 +35,8 @@ struct TiffKind {
     bool planar = false;
     bool tiled = false;
     uint16_t sampleFormat = SAMPLEFORMAT_UINT;
+    const char* mode = "w"; // as libtiff opens the file: in this machine's byte order, else "wb" for big-endian
+    uint16_t fillOrder = FILLORDER_MSB2LSB;
 };
 
 int PerPixel(const TiffKind& kind)
@@ -103,8 +105,9 @@ std::vector<uint8_t> Packed(const TiffKind& kind, uint32_t left, uint32_t top, u
 
 void WriteTiff(const std::filesystem::path& file, const TiffKind& kind)
 {
-    TIFF* tiff = TIFFOpenW(file.c_str(), "w");
+    TIFF* tiff = TIFFOpenW(file.c_str(), kind.mode);
     ASSERT_TRUE(tiff);
+    TIFFSetField(tiff, TIFFTAG_FILLORDER, kind.fillOrder);
     TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, kWidth);
     TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, kHeight);
     TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, kind.bits);
@@ -211,6 +214,19 @@ TEST_F(TiffFiles, OfEveryKindThatTheHostCanHoldAreReadAtTheirOwnDepth)
     };
     const ReadKind kinds[] = {
         {{"grey, 1 bit", PHOTOMETRIC_MINISBLACK, 1, 1}, {1}, spread(255)},
+        {{"grey, 1 bit, filled from the lowest bit",
+          PHOTOMETRIC_MINISBLACK,
+          1,
+          1,
+          {},
+          COMPRESSION_NONE,
+          false,
+          false,
+          SAMPLEFORMAT_UINT,
+          "w",
+          FILLORDER_LSB2MSB},
+         {1},
+         spread(255)},
         {{"grey, 2 bits", PHOTOMETRIC_MINISBLACK, 2, 1, {}, COMPRESSION_LZW}, {1}, spread(85)},
         {{"grey, 4 bits, white as zero", PHOTOMETRIC_MINISWHITE, 4, 1, {}, kDeflate},
          {1},
@@ -228,6 +244,18 @@ TEST_F(TiffFiles, OfEveryKindThatTheHostCanHoldAreReadAtTheirOwnDepth)
         {{"palette with alpha", PHOTOMETRIC_PALETTE, 8, 1, {EXTRASAMPLE_UNASSALPHA}}, kRgba8, FromPalette},
         {{"RGB in planes, 8 bits, Deflate", PHOTOMETRIC_RGB, 8, 3, {}, kDeflate, true}, kRgb8, AsStored},
         {{"RGB in planes, 16 bits", PHOTOMETRIC_RGB, 16, 3, {}, COMPRESSION_NONE, true}, {3, false, 16}, AsStored},
+        {{"RGB in planes, 16 bits, big-endian",
+          PHOTOMETRIC_RGB,
+          16,
+          3,
+          {},
+          COMPRESSION_NONE,
+          true,
+          false,
+          SAMPLEFORMAT_UINT,
+          "wb"},
+         {3, false, 16},
+         AsStored},
         {{"RGB with alpha in tiles", PHOTOMETRIC_RGB, 8, 3, {EXTRASAMPLE_UNASSALPHA}, COMPRESSION_LZW, false, true},
          kRgba8,
          AsStored},
@@ -280,6 +308,28 @@ TEST_F(TiffFiles, WhoseSamplesTheHostCannotHoldAreRefusedWithTheirKindNamed)
         {{"CIELab", PHOTOMETRIC_CIELAB, 8, 3}, "is a CIELab TIFF, which the host cannot hold"},
         {{"YCbCr", PHOTOMETRIC_YCBCR, 8, 3}, "is a YCbCr TIFF, which the host does not turn into RGB"},
         {{"32 bits", PHOTOMETRIC_MINISBLACK, 32, 1}, "is a TIFF of 32-bit samples, which the host cannot hold"},
+        {{"of 8-byte offsets",
+          PHOTOMETRIC_MINISBLACK,
+          8,
+          1,
+          {},
+          COMPRESSION_NONE,
+          false,
+          false,
+          SAMPLEFORMAT_UINT,
+          "w8"},
+         "is a BigTIFF file, which the host does not read"},
+        {{"of 8-byte offsets, big-endian",
+          PHOTOMETRIC_RGB,
+          8,
+          3,
+          {},
+          COMPRESSION_LZW,
+          false,
+          false,
+          SAMPLEFORMAT_UINT,
+          "w8b"},
+         "is a BigTIFF file, which the host does not read"},
     };
     for (const auto& [kind, complaint] : kinds) {
         SCOPED_TRACE(kind.name);

@@ -20,11 +20,14 @@ constexpr size_t kNoCeiling = std::numeric_limits<size_t>::max();
 std::atomic<size_t> gCeiling = kNoCeiling;
 std::atomic<size_t> gRefused = 0;
 std::atomic<size_t> gLargest = 0;
+std::atomic<size_t> gGranted = 0;
 
 bool Refuses(size_t size)
 {
-    if (size <= gCeiling.load(std::memory_order_relaxed))
+    if (size <= gCeiling.load(std::memory_order_relaxed)) {
+        gGranted.fetch_add(size, std::memory_order_relaxed);
         return false;
+    }
     ++gRefused;
     size_t largest = gLargest.load();
     while (size > largest && !gLargest.compare_exchange_weak(largest, size)) {
@@ -57,6 +60,7 @@ AllocationCeiling::AllocationCeiling(size_t limit)
 {
     gRefused = 0;
     gLargest = 0;
+    gGranted = 0;
     gCeiling = limit;
 }
 
@@ -73,6 +77,11 @@ size_t AllocationCeiling::Refused() const
 size_t AllocationCeiling::Largest() const
 {
     return gLargest;
+}
+
+size_t AllocationCeiling::Granted() const
+{
+    return gGranted;
 }
 
 } // namespace Testing

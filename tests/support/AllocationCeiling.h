@@ -17,6 +17,8 @@ public:
     // The requests refused so far, and the largest of them.
     size_t Refused() const;
     size_t Largest() const;
+    // The bytes of all the requests granted so far, whether given back since or not.
+    size_t Granted() const;
 };
 
 } // namespace Testing
