@@ -188,7 +188,7 @@ TEST_F(PictureClaims, ATiffOfNoiseIsRefusedWithRoomMadeOnlyForWhatDecoded)
         {"grey strips", noise.LzwStrips({20000, 20000, 1, kLzw, 64})},
         {"colour strips of 16 rows", noise.LzwStrips({40000, 40000, 3, kLzw, 16})},
         {"one colour strip", noise.LzwStrips({40000, 40000, 3, kLzw})},
-        // Each decoded whole, the tile also beyond the picture, and twice the room of the file at least.
+        // Pieces that libtiff decodes only whole, each of them far larger than the ceiling.
         {"one colour tile", TiffOf({3000, 3000, 3, kDeflate, UINT32_MAX, 3008, 3008}, {noise.Bytes(64 << 10)})},
         {"one PackBits strip", TiffOf({4000, 4000, 1, kPackBits}, {noise.Bytes(256 << 10)})},
     };
