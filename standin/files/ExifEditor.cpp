@@ -39,6 +39,13 @@ bool Holds(uint16_t format, uint32_t number)
     }
 }
 
+// Where a new entry of the tag goes: after those of lower tags, as a directory's entries go by their tags.
+template <typename Entries>
+auto PlaceFor(Entries& entries, uint16_t tag)
+{
+    return std::ranges::find_if(entries, [&](const auto& each) { return each.tag > tag; });
+}
+
 // Where the values of the entries read from `bytes` end, past the directory itself.
 size_t EndOfValues(std::string_view bytes, const std::vector<ExifEntryBytes>& entries)
 {
@@ -131,14 +138,22 @@ bool ExifEditor::Has(ExifDirectory which, uint16_t tag) const
     return mIsSound && directory.isReadable && std::ranges::count(directory.entries, tag, &Entry::tag) > 0;
 }
 
+// An entry written over where it stands is the directory's one entry of its tag; where a damaged one holds two, both
+// give way to one in their place.
+ExifEditor::Entry* ExifEditor::OnlyEntry(Directory& directory, uint16_t tag)
+{
+    const auto entry = std::ranges::find(directory.entries, tag, &Entry::tag);
+    return entry != directory.entries.end() && std::ranges::count(directory.entries, tag, &Entry::tag) == 1 ? &*entry
+                                                                                                            : nullptr;
+}
+
 void ExifEditor::SetNumber(ExifDirectory which, uint16_t tag, uint32_t number)
 {
     Directory* directory = Editable(which);
     if (!directory)
         return;
-    const auto entry = std::ranges::find(directory->entries, tag, &Entry::tag);
-    if (entry != directory->entries.end() && entry->count == 1 && entry->values.empty() &&
-        Holds(entry->format, number)) {
+    Entry* entry = OnlyEntry(*directory, tag);
+    if (entry && entry->count == 1 && entry->values.empty() && Holds(entry->format, number)) {
         entry->field = Encoded(number, FormatBytes(entry->format));
         entry->field.resize(4, '\0');
         return;
@@ -153,9 +168,8 @@ void ExifEditor::SetFraction(ExifDirectory which, uint16_t tag, uint32_t numerat
     if (!directory)
         return;
     const std::string values = Encoded(numerator, 4) + Encoded(denominator, 4);
-    const auto entry = std::ranges::find(directory->entries, tag, &Entry::tag);
-    if (entry != directory->entries.end() && entry->format == kExifRational && entry->count == 1 &&
-        entry->values.empty()) {
+    const Entry* entry = OnlyEntry(*directory, tag);
+    if (entry && entry->format == kExifRational && entry->count == 1 && entry->values.empty()) {
         const uint32_t at = NumberIn(entry->field).value_or(0);
         if (IsOwnStretch(*entry, at, values.size())) {
             mTiff.replace(at, values.size(), values);
@@ -198,13 +212,17 @@ void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, s
         entry.field.assign(4, '\0');
         entry.values = values;
     }
-    // A directory's entries go by their tags.
+    // Wherever the entry stands, since not every camera keeps its entries in tag order; and once, where a damaged
+    // directory held it twice.
     std::vector<Entry>& entries = directory->entries;
-    const auto place = std::ranges::find_if(entries, [&](const Entry& each) { return each.tag >= tag; });
-    if (place != entries.end() && place->tag == tag)
-        *place = std::move(entry);
-    else if (entries.size() < kLargestEntryCount)
-        entries.insert(place, std::move(entry));
+    if (const auto same = std::ranges::find(entries, tag, &Entry::tag); same != entries.end()) {
+        *same = std::move(entry);
+        entries.erase(
+            std::remove_if(std::next(same), entries.end(), [&](const Entry& each) { return each.tag == tag; }),
+            entries.end());
+    } else if (entries.size() < kLargestEntryCount) {
+        entries.insert(PlaceFor(entries, tag), std::move(entry));
+    }
 }
 
 void ExifEditor::Remove(ExifDirectory which, uint16_t tag)
@@ -284,9 +302,10 @@ std::string ExifEditor::Block() const
     // A directory that the block lacked and now has needs a pointer, which the first directory gains before it is
     // weighed.
     for (const auto& [which, tag] : pointers) {
-        const auto later = std::ranges::find_if(main.entries, [&](const Entry& each) { return each.tag >= tag; });
-        if (isWritten(which) && (later == main.entries.end() || later->tag != tag) && main.entries.size() < UINT16_MAX)
-            main.entries.insert(later, {.tag = tag, .format = kExifLong, .count = 1, .field = std::string(4, '\0')});
+        if (isWritten(which) && std::ranges::count(main.entries, tag, &Entry::tag) == 0 &&
+            main.entries.size() < UINT16_MAX)
+            main.entries.insert(PlaceFor(main.entries, tag),
+                                {.tag = tag, .format = kExifLong, .count = 1, .field = std::string(4, '\0')});
     }
     std::string tiff = mTiff;
     if (const std::optional<size_t> cut = mIsThumbnailDropped ? ThumbnailCut(directories) : std::nullopt)
@@ -302,10 +321,13 @@ std::string ExifEditor::Block() const
         for (Entry& entry : directory.entries)
             if (!entry.values.empty())
                 entry.field = Encoded(append(entry.values), 4);
-    const auto place = [&](const Directory& directory) {
+    // One written anew goes by its tags, as EXIF asks.
+    const auto place = [&](Directory& directory) {
+        if (!StaysWhereItWas(directory)) {
+            std::ranges::stable_sort(directory.entries, {}, &Entry::tag);
+            return append(DirectoryBytes(directory));
+        }
         std::string bytes = DirectoryBytes(directory);
-        if (!StaysWhereItWas(directory))
-            return append(bytes);
         bytes.resize(directory.room, '\0');
         tiff.replace(*directory.at, bytes.size(), bytes);
         return *directory.at;

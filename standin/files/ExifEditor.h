@@ -65,6 +65,7 @@ private:
     Directory* Editable(ExifDirectory directory);
     const Directory& Of(ExifDirectory directory) const { return mDirectories[static_cast<int>(directory)]; }
     bool Read(uint32_t at, Directory& directory) const;
+    static Entry* OnlyEntry(Directory& directory, uint16_t tag);
     void ReadSubdirectory(ExifDirectory directory, uint16_t pointerTag);
     std::optional<uint32_t> NumberIn(std::string_view bytes) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;

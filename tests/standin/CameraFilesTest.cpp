@@ -233,7 +233,9 @@ struct TiffEntry {
     std::string bytes;
 };
 
-constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffSRational = 10;
+constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffUndefined = 7,
+                   kTiffSShort = 8, kTiffSLong = 9, kTiffSRational = 10;
+constexpr uint32_t kMakerNoteTag = 0x927C;
 constexpr uint32_t kExifPointerTag = 0x8769;
 
 // A directory of the entries, pointing to the next at `next`. The values too long for their entries are appended to
@@ -286,23 +288,33 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
     }
 }
 
-// A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
-// EXIF directory of `exif` unless that is empty. The values too long for their entries follow both directories.
-std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {})
+// A big-endian TIFF of the two directories, their entries in the order given: the first points to the EXIF directory
+// of `exif` through its entry of the pointer's tag, if it has one. The values too long for their entries follow both
+// directories.
+std::string LaidOutTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif)
 {
     const auto directorySize = [](size_t entries) { return 2 + 12 * entries + 4; };
-    for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
-        main.push_back({tag, kTiffLong, 1, Words({value})});
-    const uint32_t exifAt = static_cast<uint32_t>(8 + directorySize(main.size() + (exif.empty() ? 0 : 1)));
-    if (!exif.empty())
-        main.push_back({kExifPointerTag, kTiffLong, 1, Words({exifAt})});
-    std::ranges::sort(main, {}, &TiffEntry::tag);
-
+    const auto exifAt = static_cast<uint32_t>(8 + directorySize(main.size()));
+    for (TiffEntry& entry : main)
+        if (entry.tag == kExifPointerTag)
+            entry.bytes = Words({exifAt});
     std::string values;
     const size_t valuesAt = exifAt + (exif.empty() ? 0 : directorySize(exif.size()));
     const std::string first = Directory(main, valuesAt, values);
     const std::string second = exif.empty() ? "" : Directory(exif, valuesAt, values);
     return "MM\0\x2A"s + Words({8}) + first + second + values;
+}
+
+// A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
+// EXIF directory of `exif` unless that is empty.
+std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {})
+{
+    for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
+        main.push_back({tag, kTiffLong, 1, Words({value})});
+    if (!exif.empty())
+        main.push_back({kExifPointerTag, kTiffLong, 1, ""});
+    std::ranges::sort(main, {}, &TiffEntry::tag);
+    return LaidOutTiff(main, exif);
 }
 
 // libtiff hands its rationals over as floating point; they come back as the fractions that were written.
@@ -421,7 +433,6 @@ TEST(CarriedMetadata, ReachEveryKindOfFileFromEvery)
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
     const std::string grey = ProfileOf("GRAY"), cmyk = ProfileOf("CMYK");
     const auto tiffWith = [](const std::string& profile) {
-        constexpr uint32_t kTiffUndefined = 7;
         return SmallTiff(
             {
                 {0x0102, kTiffShort, 1, Words({8}, 2)},
@@ -625,7 +636,8 @@ struct FoundEntry {
 };
 
 // The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E') and of the
-// thumbnail's directory after it ('1'), by directory and tag.
+// thumbnail's directory after it ('1'), by directory and tag. Of two entries of one tag, the later counts, as some
+// readers take it.
 class FoundEntries {
 public:
     explicit FoundEntries(const std::string& block)
@@ -641,6 +653,7 @@ public:
                 const auto valuesAt = static_cast<uint32_t>(size <= 4 ? entry + 8 : NumberAt(tiff, entry + 8));
                 mEntries[{directory, NumberAt(tiff, entry, 2)}] = {format, values, valuesAt,
                                                                    tiff.substr(valuesAt, size)};
+                mTags[directory].push_back(NumberAt(tiff, entry, 2));
             }
             return NumberAt(tiff, at + 2 + 12 * count);
         };
@@ -652,6 +665,12 @@ public:
     }
 
     bool Has(char directory, uint32_t tag) const { return mEntries.contains({directory, tag}); }
+    // In the directory's order.
+    std::vector<uint32_t> Tags(char directory) const
+    {
+        const auto found = mTags.find(directory);
+        return found == mTags.end() ? std::vector<uint32_t>() : found->second;
+    }
 
     // An empty one where there is none.
     const FoundEntry& operator()(char directory, uint32_t tag) const
@@ -663,14 +682,19 @@ public:
 
 private:
     std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
+    std::map<char, std::vector<uint32_t>> mTags;
 };
+
+// The bytes of a number of the format, of those that hold one.
+int FormatWidth(uint32_t format)
+{
+    return format == kTiffShort || format == kTiffSShort ? 2 : 4;
+}
 
 uint32_t NumberOf(const FoundEntry& entry)
 {
-    return NumberAt(entry.values, 0, entry.format == kTiffShort ? 2 : 4);
+    return NumberAt(entry.values, 0, FormatWidth(entry.format));
 }
-
-constexpr uint32_t kTiffUndefined = 7, kMakerNoteTag = 0x927C;
 
 // A compact camera's maker note: a directory of its own whose offsets count from the block's TIFF header, as the
 // block's do. It gives the lens's range and the largest aperture.
@@ -802,6 +826,50 @@ TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
     EXPECT_EQ(entries('0', 0x011A).values, Words({300, 1}));
     EXPECT_EQ(entries('0', 0x011B).values, Words({150, 1}));
     EXPECT_EQ(entries('0', 0x010F).values, "C1\0\0"s);
+}
+
+// A phone's first directory may not go by its tags, nor its EXIF directory. Turned upright and written, each holds one
+// entry of a tag, the orientation 1 and one pointer among them; one written anew goes by its tags.
+TEST(CameraFiles, WithEntriesOutOfTagOrderAreWrittenWithOneOfEach)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                                 {
+                                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                                     {0xC4A5, kTiffUndefined, 8, "private\0"s},
+                                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                                     {0x011A, kTiffRational, 1, Words({72, 1})},
+                                                     {0x011B, kTiffRational, 1, Words({72, 1})},
+                                                     {0x0128, kTiffShort, 1, Words({2}, 2)},
+                                                 },
+                                                 {
+                                                     {0xA003, kTiffShort, 1, Words({20}, 2)},
+                                                     {0x829A, kTiffRational, 1, Words({1, 125})},
+                                                     {0xA002, kTiffShort, 1, Words({30}, 2)},
+                                                 });
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    const PictureFile read = ReadPictureFile(path("in.jpg"));
+    EXPECT_EQ(read.picture.Width(), 20) << "turned";
+    // A JPEG's EXIF gains what a JPEG's must hold, and so is written anew; a PNG's stays where it was.
+    for (const auto& [out, isWrittenAnew] : {std::pair{"out.png", false}, {"out.jpg", true}}) {
+        SCOPED_TRACE(out);
+        WritePictureFile(path(out), read);
+        const std::string block = ReadPictureFile(path(out)).carried.exif;
+        const FoundEntries entries(block);
+        for (const char directory : {'0', 'E'}) {
+            std::vector<uint32_t> tags = entries.Tags(directory);
+            EXPECT_TRUE(!isWrittenAnew || std::ranges::is_sorted(tags)) << directory << ": out of order";
+            std::ranges::sort(tags);
+            EXPECT_EQ(std::ranges::unique(tags).size(), 0u) << directory << ": a tag twice";
+        }
+        EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
+        EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
+        EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
+        EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+        EXPECT_EQ(ReadCameraExif(block).orientation, 1);
+    }
 }
 
 // Damaged anywhere, a camera's block with a maker note and a thumbnail is edited without reading outside itself, and
