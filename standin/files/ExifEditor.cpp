@@ -10,7 +10,7 @@ namespace {
 using enum ExifDirectory;
 
 constexpr uint16_t kDirectoryFormat = 13; // a LONG that says where a directory lies
-constexpr uint16_t kThumbnailAtTag = 0x0201;
+constexpr uint16_t kThumbnailAtTag = 0x0201, kThumbnailBytesTag = 0x0202;
 // Less two for the pointers to the other directories, which the first may have to gain.
 constexpr size_t kLargestEntryCount = UINT16_MAX - 2;
 
@@ -253,10 +253,8 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
     if (mThumbnailAt < kTiffHeaderBytes || mThumbnailAt >= mTiff.size())
         return std::nullopt;
     const std::vector<ExifEntryBytes> thumbnail = ReadDirectory(bytes, mThumbnailAt, kMain, mTiff.size());
-    size_t cut = mThumbnailAt;
-    if (const auto picture = std::ranges::find(thumbnail, kThumbnailAtTag, &ExifEntryBytes::tag);
-        picture != thumbnail.end() && picture->count == 1)
-        cut = std::min<size_t>(cut, TiffBytes(picture->values, mIsBigEndian).NumberAt(0, 4).value_or(cut));
+    const std::optional<Stretch> picture = ThumbnailPicture(thumbnail);
+    const size_t cut = picture ? std::min<size_t>(mThumbnailAt, picture->first) : mThumbnailAt;
 
     size_t used = kTiffHeaderBytes;
     for (const Directory& directory : directories) {
@@ -277,7 +275,45 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
         used = std::max(
             {used, size_t{at} + RoomFor(count), EndOfValues(mTiff, ReadDirectory(bytes, at, kExif, mTiff.size()))});
     }
-    return used <= cut && cut < mTiff.size() ? std::optional(cut) : std::nullopt;
+    return used <= cut && cut < mTiff.size() && IsThumbnailsAlone(cut, thumbnail, picture) ? std::optional(cut)
+                                                                                           : std::nullopt;
+}
+
+std::optional<ExifEditor::Stretch> ExifEditor::ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const
+{
+    const auto number = [&](uint16_t tag) -> std::optional<uint32_t> {
+        const auto entry = std::ranges::find(thumbnail, tag, &ExifEntryBytes::tag);
+        if (entry == thumbnail.end() || entry->count != 1 || entry->values.size() > 4)
+            return std::nullopt;
+        return TiffBytes(entry->values, mIsBigEndian).NumberAt(0, static_cast<int>(entry->values.size()));
+    };
+    const std::optional<uint32_t> at = number(kThumbnailAtTag), size = number(kThumbnailBytesTag);
+    return at ? std::optional(Stretch{*at, uint64_t{*at} + size.value_or(0)}) : std::nullopt;
+}
+
+// Whether the thumbnail's directory, its values and its picture fill the bytes from `cut` to the end, but for the odd
+// byte that keeps a stretch at an even offset. A maker note's own offsets may point to any other byte there, a larger
+// preview's, say, and nothing here knows where they point.
+bool ExifEditor::IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,
+                                   const std::optional<Stretch>& picture) const
+{
+    const size_t count = TiffBytes(mTiff, mIsBigEndian).NumberAt(mThumbnailAt, 2).value_or(0);
+    std::vector<Stretch> stretches = {{mThumbnailAt, mThumbnailAt + RoomFor(count)}};
+    if (picture)
+        stretches.push_back(*picture);
+    for (const ExifEntryBytes& entry : thumbnail) {
+        const auto at = static_cast<uint64_t>(entry.values.data() - mTiff.data());
+        if (entry.values.size() > 4)
+            stretches.emplace_back(at, at + entry.values.size());
+    }
+    std::ranges::sort(stretches);
+    uint64_t reached = cut;
+    for (const auto& [from, to] : stretches) {
+        if (from > reached + 1 && reached < mTiff.size())
+            return false;
+        reached = std::max(reached, to);
+    }
+    return reached + 1 >= mTiff.size();
 }
 
 std::string ExifEditor::DirectoryBytes(const Directory& directory) const

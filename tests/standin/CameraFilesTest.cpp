@@ -697,13 +697,18 @@ uint32_t NumberOf(const FoundEntry& entry)
 }
 
 // A compact camera's maker note: a directory of its own whose offsets count from the block's TIFF header, as the
-// block's do. It gives the lens's range and the largest aperture.
-std::string MakerNote(uint32_t at)
+// block's do. It gives the lens's range and the largest aperture, and, where it has one, where its preview lies.
+std::string MakerNote(uint32_t at, uint32_t previewAt = 0, size_t previewSize = 0)
 {
-    const uint32_t valuesAt = at + 2 + 2 * 12 + 4;
-    return Words({2}, 2) + Words({1, kTiffAscii}, 2) + Words({12, valuesAt}) + Words({2, kTiffRational}, 2) +
-           Words({1, valuesAt + 12}) + Words({0}) + "5.0-70.0 mm\0"s + Words({50, 10});
+    const uint32_t entries = previewSize ? 3 : 2;
+    const uint32_t valuesAt = at + 2 + entries * 12 + 4;
+    const std::string preview =
+        previewSize ? Words({3, kTiffUndefined}, 2) + Words({uint32_t(previewSize), previewAt}) : "";
+    return Words({entries}, 2) + Words({1, kTiffAscii}, 2) + Words({12, valuesAt}) + Words({2, kTiffRational}, 2) +
+           Words({1, valuesAt + 12}) + preview + Words({0}) + "5.0-70.0 mm\0"s + Words({50, 10});
 }
+
+constexpr size_t kMakerNotePreviewAt = 2 + 2 * 12 + 8; // where its third entry says where the preview lies
 
 // Whether the maker note of the block, wherever it lies, finds the values that it was written with.
 void ExpectMakerNoteFindsItsValues(const std::string& block, const FoundEntry& note)
@@ -719,10 +724,10 @@ struct CompactBlock {
 };
 
 // A block laid out as a compact camera lays it out: the first directory, the EXIF directory with its values and the
-// maker note after them, and the thumbnail's directory and picture at the end. The picture it describes is 64 by 48 at
-// 72 pixels an inch.
+// maker note after them, and the thumbnail's directory and picture at the end, and after them the maker note's preview
+// where it has one. The picture it describes is 64 by 48 at 72 pixels an inch.
 CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string& thumbnail,
-                                const std::string& comment = "")
+                                const std::string& comment = "", const std::string& preview = "")
 {
     std::string tiff = "MM\0\x2A"s + Words({8});
     const auto append = [&](const std::vector<TiffEntry>& entries, uint32_t next) {
@@ -750,7 +755,10 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
     // The maker note comes after the other values, as many cameras place it.
     const uint32_t entryCount = comment.empty() ? 5 : 6;
     const auto noteAt = static_cast<uint32_t>(exifAt + 2 + 12 * entryCount + 4 + 8 + comment.size() + 12);
-    const std::string note = MakerNote(noteAt);
+    const auto even = [](size_t at) { return static_cast<uint32_t>(at + at % 2); };
+    const size_t noteSize = MakerNote(0, 0, preview.size()).size();
+    const uint32_t previewAt = even(even(noteAt + noteSize) + 2 + 3 * 12 + 4 + thumbnail.size());
+    const std::string note = MakerNote(noteAt, previewAt, preview.size());
     std::vector<TiffEntry> exif = {
         {0x829A, kTiffRational, 1, Words({1, 125})},
         {kMakerNoteTag, kTiffUndefined, uint32_t(note.size()), Words({noteAt})},
@@ -770,6 +778,10 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
                               {0x0202, kTiffLong, 1, Words({uint32_t(thumbnail.size())})}},
                              0);
         tiff += thumbnail;
+    }
+    if (!preview.empty()) {
+        tiff.resize(previewAt, '\0');
+        tiff += preview;
     }
     std::string values;
     const std::string first = Directory(main(exifAt), 8 + 2 + 12 * 7 + 4, values, thumbnailAt);
@@ -811,21 +823,6 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
             ExpectMakerNoteFindsItsValues(block, note);
         }
     }
-}
-
-// Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
-TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
-{
-    constexpr uint32_t kFractionAt = 8 + 2 + 4 * 12 + 4;
-    const std::string block = HostileBlock({{0x010F, kTiffAscii, 4, "C1\0\0"s},
-                                            {0x011A, kTiffRational, 1, Words({kFractionAt})},
-                                            {0x011B, kTiffRational, 1, Words({kFractionAt})},
-                                            {0x0128, kTiffShort, 1, Words({2}, 2)}}) +
-                              Words({72, 1});
-    const FoundEntries entries(WrittenExifBlock(block, 3, 2, Resolution{300, 150}));
-    EXPECT_EQ(entries('0', 0x011A).values, Words({300, 1}));
-    EXPECT_EQ(entries('0', 0x011B).values, Words({150, 1}));
-    EXPECT_EQ(entries('0', 0x010F).values, "C1\0\0"s);
 }
 
 // A phone's first directory may not go by its tags, nor its EXIF directory. Turned upright and written, each holds one
@@ -870,6 +867,46 @@ TEST(CameraFiles, WithEntriesOutOfTagOrderAreWrittenWithOneOfEach)
         EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
         EXPECT_EQ(ReadCameraExif(block).orientation, 1);
     }
+}
+
+// A maker note may point past the thumbnail to a larger preview of its own. Turned upright, the block goes without
+// the thumbnail, and the preview stays where the note finds it.
+TEST(CameraFiles, KeepTheMakerNotesValuesThatLieAfterTheThumbnail)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string preview = "a preview of twenty-six b."s;
+    const auto [stored, noteAt] =
+        CompactCameraBlock({0x0112, kTiffShort, 1, Words({6}, 2)}, EncodeJpeg(Picture(12, 8, {1})), "", preview);
+    const uint32_t previewAt = NumberAt(stored, 6 + noteAt + kMakerNotePreviewAt);
+    ASSERT_EQ(stored.substr(6 + previewAt), preview);
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    for (const char* out : {"out.png", "out.jpg"}) {
+        SCOPED_TRACE(out);
+        WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+        const std::string block = ReadPictureFile(path(out)).carried.exif;
+        const FoundEntries entries(block);
+        EXPECT_FALSE(entries.Has('1', 0x0201)) << "the sideways thumbnail";
+        const FoundEntry& note = entries('E', kMakerNoteTag);
+        ExpectMakerNoteFindsItsValues(block, note);
+        const size_t previewAt = 6 + NumberAt(note.values, kMakerNotePreviewAt);
+        EXPECT_EQ(previewAt < block.size() ? block.substr(previewAt, preview.size()) : "(cut off)", preview);
+    }
+}
+
+// Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
+TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
+{
+    constexpr uint32_t kFractionAt = 8 + 2 + 4 * 12 + 4;
+    const std::string block = HostileBlock({{0x010F, kTiffAscii, 4, "C1\0\0"s},
+                                            {0x011A, kTiffRational, 1, Words({kFractionAt})},
+                                            {0x011B, kTiffRational, 1, Words({kFractionAt})},
+                                            {0x0128, kTiffShort, 1, Words({2}, 2)}}) +
+                              Words({72, 1});
+    const FoundEntries entries(WrittenExifBlock(block, 3, 2, Resolution{300, 150}));
+    EXPECT_EQ(entries('0', 0x011A).values, Words({300, 1}));
+    EXPECT_EQ(entries('0', 0x011B).values, Words({150, 1}));
+    EXPECT_EQ(entries('0', 0x010F).values, "C1\0\0"s);
 }
 
 // Damaged anywhere, a camera's block with a maker note and a thumbnail is edited without reading outside itself, and
