@@ -199,6 +199,14 @@ bool ExifEditor::IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) co
     return true;
 }
 
+// An entry whose values lie past the end of the block says nothing that can be read, and is left out: what is
+// appended to the block could otherwise come to lie where it points.
+bool ExifEditor::PointsOutside(const Entry& entry) const
+{
+    const uint64_t size = uint64_t{entry.count} * FormatBytes(entry.format);
+    return entry.values.empty() && size > 4 && NumberIn(entry.field).value_or(0) + size > mTiff.size();
+}
+
 void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values)
 {
     Directory* directory = Editable(which);
@@ -346,6 +354,8 @@ std::string ExifEditor::Block() const
     std::string tiff = mTiff;
     if (const std::optional<size_t> cut = mIsThumbnailDropped ? ThumbnailCut(directories) : std::nullopt)
         tiff.resize(*cut);
+    for (Directory& directory : directories)
+        std::erase_if(directory.entries, [&](const Entry& entry) { return PointsOutside(entry); });
     // What no longer fits where it was goes after the rest, at an even offset as TIFF's values do.
     const auto append = [&](std::string_view bytes) {
         tiff.resize(tiff.size() + tiff.size() % 2, '\0');

@@ -894,6 +894,40 @@ TEST(CameraFiles, KeepTheMakerNotesValuesThatLieAfterTheThumbnail)
     }
 }
 
+// A value that lies past the end of the block, as damage leaves it, cannot be read; nor can it once the block is
+// written, whatever is appended to it.
+TEST(CameraFiles, KeepAValueThatLiesPastTheirExifUnread)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const auto blockOf = [](uint32_t focalLengthAt) {
+        return "Exif\0\0"s + LaidOutTiff(
+                                 {
+                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                 },
+                                 {
+                                     {0x829A, kTiffRational, 1, Words({1, 125})},
+                                     {0x920A, kTiffRational, 1, Words({focalLengthAt})},
+                                 });
+    };
+    // Six of its eight bytes past the end.
+    const std::string stored = blockOf(static_cast<uint32_t>(blockOf(0).size() - 6 - 2));
+    ASSERT_FALSE(ReadCameraExif(stored).properties.Find(kExif["FocalLength"]));
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    for (const char* out : {"out.png", "out.jpg"}) {
+        SCOPED_TRACE(out);
+        WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+        const PictureFile written = ReadPictureFile(path(out));
+        EXPECT_FALSE(written.exifProperties.Find(kExif["FocalLength"]));
+        EXPECT_EQ(written.exifProperties.GetText(kExif["ExposureTime"]), "1/125");
+        const FoundEntries entries(written.carried.exif);
+        const FoundEntry& focalLength = entries('E', 0x920A);
+        EXPECT_LT(focalLength.values.size(), 8u) << "the focal length reads as a value";
+    }
+}
+
 // Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
 TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
 {
