@@ -235,12 +235,24 @@ void AddJpegTags(ExifEditor& editor, const JpegColours& colours)
         editor.SetNumber(kExif, kColourSpaceTag, colours.hasProfile ? kUncalibrated : kSrgb);
 }
 
+// Some cameras store it as a signed number, which says the same.
 int OrientationOf(ExifData& data)
 {
     const ExifEntry* entry = Find(data, ExifDirectory::kMain, kExifOrientationTag);
-    const ExifValue value = entry ? ValueOf(*entry, exif_data_get_byte_order(&data)) : ExifValue();
-    const auto* numbers = std::get_if<std::vector<uint32_t>>(&value);
-    return numbers && !numbers->empty() ? ExifOrientation(numbers->front()) : kUpright;
+    if (!entry || !entry->data || entry->components == 0 || entry->size < exif_format_get_size(entry->format))
+        return kUpright;
+    const ExifByteOrder order = exif_data_get_byte_order(&data);
+    switch (entry->format) {
+    case EXIF_FORMAT_SSHORT:
+        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_sshort(entry->data, order), 0)));
+    case EXIF_FORMAT_SLONG:
+        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_slong(entry->data, order), 0)));
+    default: {
+        const ExifValue value = ValueOf(*entry, order);
+        const auto* numbers = std::get_if<std::vector<uint32_t>>(&value);
+        return numbers && !numbers->empty() ? ExifOrientation(numbers->front()) : kUpright;
+    }
+    }
 }
 
 } // namespace

@@ -791,18 +791,21 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
 
 // Turned upright, made 20 by 30 pixels and 300 an inch, the block is changed in those values alone, and the maker note
 // still finds its own, whether the block keeps its layout (PNG) or a JPEG's EXIF needs more entries. A camera may
-// store the orientation as a LONG, which is read as a SHORT is, and written as EXIF has it.
+// store the orientation as a LONG, or as a signed number, which is read as a SHORT is, and written as EXIF has it.
 TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
 {
     const TemporaryFolder folder;
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
-    for (const uint32_t format : {kTiffShort, kTiffLong}) {
-        const std::string turned = format == kTiffShort ? Words({6}, 2) : Words({6});
+    const std::pair<uint32_t, const char*> formats[] = {
+        {kTiffShort, "a SHORT"}, {kTiffLong, "a LONG"}, {kTiffSShort, "an SSHORT"}, {kTiffSLong, "an SLONG"}};
+    for (const auto& [format, name] : formats) {
+        const std::string turned = FormatWidth(format) == 2 ? Words({6}, 2) : Words({6});
         const auto [stored, noteAt] = CompactCameraBlock({0x0112, format, 1, turned}, EncodeJpeg(Picture(12, 8, {1})));
         ASSERT_EQ(stored.find(MakerNote(noteAt)), 6 + noteAt);
         folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.resolution = Resolution{300, 300}, .exif = stored}));
+        EXPECT_EQ(ReadPictureFile(path("in.jpg")).picture.Width(), 20) << name;
         for (const char* out : {"out.png", "out.jpg"}) {
-            SCOPED_TRACE(std::string(out) + (format == kTiffShort ? ", a SHORT" : ", a LONG"));
+            SCOPED_TRACE(std::string(out) + ", " + name);
             WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
             const std::string block = ReadPictureFile(path(out)).carried.exif;
             ASSERT_THAT(block, testing::StartsWith("Exif\0\0MM"s));
