@@ -996,6 +996,64 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
     }
 }
 
+// A resolution that the block already says truly of the picture stays as it is, while the block is edited to turn it:
+// to the hundredth of the number that the host read, or rounded as a JPEG's header holds it. One that is not true is
+// written so that it reads back as the host's number.
+TEST(CarriedMetadata, ATrueResolutionStaysAsTheBlockSaysIt)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const auto blockOf = [](uint32_t numerator, uint32_t denominator) {
+        return "Exif\0\0"s + LaidOutTiff(
+                                 {
+                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                     {0x011A, kTiffRational, 1, Words({numerator, denominator})},
+                                     {0x011B, kTiffRational, 1, Words({numerator, denominator})},
+                                     {0x0128, kTiffShort, 1, Words({2}, 2)},
+                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                 },
+                                 {{0xA002, kTiffShort, 1, Words({30}, 2)}, {0xA003, kTiffShort, 1, Words({20}, 2)}});
+    };
+    const Picture stored(30, 20, {1});
+    // Pixels a metre that are no whole number an inch.
+    const double pngResolution = 5670 * 0.0254;
+    const struct {
+        const char* what;
+        std::string file; // a JPEG's or a PNG's
+        std::optional<std::string> kept;
+    } cases[] = {
+        {"1440/7 under a header's 206",
+         EncodeJpeg(stored, {.resolution = Resolution{206, 206}, .exif = blockOf(1440, 7)}), Words({1440, 7})},
+        {"143993/1000 under no header's", EncodeJpeg(stored, {.exif = blockOf(143993, 1000)}), Words({143993, 1000})},
+        {"72 under a PNG's 144.018",
+         EncodePng({.picture = stored,
+                    .carried = {.resolution = Resolution{pngResolution, pngResolution}, .exif = blockOf(72, 1)}}),
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const bool isPng = c.file.starts_with("\x89PNG");
+        const std::filesystem::path in = path(isPng ? "in.png" : "in.jpg");
+        folder.Write(isPng ? "in.png" : "in.jpg", c.file);
+        const PictureFile read = ReadPictureFile(in);
+        ASSERT_TRUE(read.carried.resolution) << c.what;
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + out);
+            WritePictureFile(path(out), read);
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            for (const uint32_t tag : {0x011Au, 0x011Bu}) {
+                const std::string& values = entries('0', tag).values;
+                ASSERT_EQ(values.size(), 8u);
+                if (c.kept)
+                    EXPECT_EQ(values, *c.kept);
+                else
+                    EXPECT_EQ(double(NumberAt(values, 0)) / NumberAt(values, 4), read.carried.resolution->across)
+                        << NumberAt(values, 0) << "/" << NumberAt(values, 4);
+            }
+        }
+    }
+}
+
 // Whatever a JPEG's EXIF came from, it says what EXIF asks of a JPEG's, true of the JPEG: its resolution, how its
 // samples are positioned and coded, the versions followed, its colours' space and its size. A PNG's says no more than
 // its camera did.
