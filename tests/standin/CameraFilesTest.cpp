@@ -931,6 +931,33 @@ TEST(CameraFiles, KeepAValueThatLiesPastTheirExifUnread)
     }
 }
 
+// A directory that two pointers name is edited once: the EXIF directory's new dimensions are not written over by the
+// stale copy of it that the GPS pointer would give.
+TEST(CameraFiles, ADirectoryThatTwoPointersNameIsEditedOnce)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                           {
+                                               {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                               {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                               {kExifPointerTag, kTiffLong, 1, ""},
+                                               {0x8825, kTiffLong, 1, Words({0})},
+                                           },
+                                           {
+                                               {0xA002, kTiffShort, 1, Words({30}, 2)},
+                                               {0xA003, kTiffShort, 1, Words({20}, 2)},
+                                           });
+    constexpr size_t kGpsPointerAt = 6 + 8 + 2 + 3 * 12 + 8, kExifPointerAt = kGpsPointerAt - 12;
+    stored.replace(kGpsPointerAt, 4, stored.substr(kExifPointerAt, 4));
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    WritePictureFile(path("out.png"), ReadPictureFile(path("in.jpg")));
+    const FoundEntries entries(ReadPictureFile(path("out.png")).carried.exif);
+    EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
+    EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
+    EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
+}
+
 // Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
 TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
 {
@@ -994,6 +1021,31 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
             ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
         }
     }
+}
+
+// Of entries that each fit a JPEG's segment but not all together, the largest goes first.
+TEST(CarriedMetadata, ExifOfLargeEntriesTooLongForAJpegLosesTheLargest)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string description(30'000, 'd'), artist(40'000, 'a');
+    const std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                                 {
+                                                     {0x010E, kTiffAscii, uint32_t(description.size()), description},
+                                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                                     {0x013B, kTiffAscii, uint32_t(artist.size()), artist},
+                                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                                 },
+                                                 {{0x829A, kTiffRational, 1, Words({1, 125})}});
+    folder.Write("in.png", EncodePng({.picture = Picture(64, 48, {1}), .carried = {.exif = stored}}));
+    WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.png")));
+    const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+    ASSERT_EQ(segments.size(), 1u);
+    const FoundEntries entries(segments[0]);
+    EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+    EXPECT_EQ(entries('0', 0x010E).values, description);
+    EXPECT_FALSE(entries.Has('0', 0x013B));
+    EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
 }
 
 // A resolution that the block already says truly of the picture stays as it is, while the block is edited to turn it:
