@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <libexif/exif-data.h>
 #include <memory>
-#include <numeric>
 #include <vector>
 
 namespace StandIn {
@@ -138,16 +137,6 @@ void Put(ExifData& data, ExifDirectory directory, uint16_t tag, ExifFormat forma
     exif_content_add_entry(content, entry.get());
 }
 
-// To a hundredth, which is as finely as any resolution is given.
-std::pair<uint32_t, uint32_t> FractionOf(double number)
-{
-    constexpr double kHundredths = 100;
-    const auto numerator = static_cast<uint32_t>(std::min(std::round(number * kHundredths), double{UINT32_MAX}));
-    const auto denominator = static_cast<uint32_t>(kHundredths);
-    const uint32_t common = std::gcd(numerator, denominator);
-    return {numerator / common, denominator / common};
-}
-
 std::optional<double> NumberOf(ExifData& data, ExifDirectory directory, uint16_t tag)
 {
     const ExifEntry* entry = Find(data, directory, tag);
@@ -179,18 +168,43 @@ std::optional<Resolution> ResolutionOf(ExifData& data)
     return MakeResolution(*across, *down, units[static_cast<size_t>(code)]);
 }
 
-// Whether the block already says what is true of a picture of that size and resolution, as closely as it would be
-// written.
+// Whether a number of pixels a unit that the block says is true of the host's: the same to a hundredth, or, where the
+// host's is whole, as a JPEG's header holds it, the block's rounded. A camera's 1440/7 an inch is then true of the 206
+// that its header says.
+bool IsTrueResolution(double said, double number)
+{
+    return std::abs(said - number) < 0.005 || (number == std::round(number) && std::round(said) == number);
+}
+
+// Whether the block already says what is true of a picture of that size and resolution.
 bool IsTrueOf(ExifData& data, int32_t width, int32_t height, const std::optional<Resolution>& resolution)
 {
     using enum ExifDirectory;
-    const auto isNear = [](double one, double other) { return std::abs(one - other) < 0.005; };
     const std::optional<Resolution> said = ResolutionOf(data);
     return !Find(data, kMain, EXIF_TAG_IMAGE_WIDTH) && !Find(data, kMain, EXIF_TAG_IMAGE_LENGTH) &&
            NumberOf(data, kExif, EXIF_TAG_PIXEL_X_DIMENSION).value_or(width) == width &&
            NumberOf(data, kExif, EXIF_TAG_PIXEL_Y_DIMENSION).value_or(height) == height &&
-           (!resolution || (said && said->unit == resolution->unit && isNear(said->across, resolution->across) &&
-                            isNear(said->down, resolution->down)));
+           (!resolution ||
+            (said && said->unit == resolution->unit && IsTrueResolution(said->across, resolution->across) &&
+             IsTrueResolution(said->down, resolution->down)));
+}
+
+// A resolution that is true of the picture stays as the block says it; one that is not is written so that it reads
+// back as the host's.
+void SetResolution(ExifEditor& editor, ExifData& data, const Resolution& resolution)
+{
+    constexpr ExifShort kUnits[] = {kNoUnit, kInches, kCentimetres};
+    const std::optional<Resolution> said = ResolutionOf(data);
+    const bool isSameUnit = said && said->unit == resolution.unit;
+    for (const auto& [tag, number] :
+         {std::pair{EXIF_TAG_X_RESOLUTION, resolution.across}, {EXIF_TAG_Y_RESOLUTION, resolution.down}}) {
+        const std::optional<double> saidNumber = NumberOf(data, ExifDirectory::kMain, tag);
+        if (isSameUnit && saidNumber && IsTrueResolution(*saidNumber, number))
+            continue;
+        const ExifFraction fraction = FractionNear(number);
+        editor.SetFraction(ExifDirectory::kMain, tag, static_cast<uint32_t>(fraction.numerator), fraction.denominator);
+    }
+    editor.SetNumber(ExifDirectory::kMain, EXIF_TAG_RESOLUTION_UNIT, kUnits[static_cast<int>(resolution.unit)]);
 }
 
 // What a JPEG's EXIF has to hold beside the resolution: how its colours are positioned, coded and calibrated, the
@@ -235,12 +249,24 @@ void AddJpegTags(ExifEditor& editor, const JpegColours& colours)
         editor.SetNumber(kExif, kColourSpaceTag, colours.hasProfile ? kUncalibrated : kSrgb);
 }
 
+// Some cameras store it as a signed number, which says the same.
 int OrientationOf(ExifData& data)
 {
     const ExifEntry* entry = Find(data, ExifDirectory::kMain, kExifOrientationTag);
-    const ExifValue value = entry ? ValueOf(*entry, exif_data_get_byte_order(&data)) : ExifValue();
-    const auto* numbers = std::get_if<std::vector<uint32_t>>(&value);
-    return numbers && !numbers->empty() ? ExifOrientation(numbers->front()) : kUpright;
+    if (!entry || !entry->data || entry->components == 0 || entry->size < exif_format_get_size(entry->format))
+        return kUpright;
+    const ExifByteOrder order = exif_data_get_byte_order(&data);
+    switch (entry->format) {
+    case EXIF_FORMAT_SSHORT:
+        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_sshort(entry->data, order), 0)));
+    case EXIF_FORMAT_SLONG:
+        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_slong(entry->data, order), 0)));
+    default: {
+        const ExifValue value = ValueOf(*entry, order);
+        const auto* numbers = std::get_if<std::vector<uint32_t>>(&value);
+        return numbers && !numbers->empty() ? ExifOrientation(numbers->front()) : kUpright;
+    }
+    }
 }
 
 } // namespace
@@ -294,13 +320,7 @@ std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t heig
         editor.SetNumber(kExif, EXIF_TAG_PIXEL_Y_DIMENSION, height);
     }
     if (resolution) {
-        constexpr ExifShort kUnits[] = {kNoUnit, kInches, kCentimetres};
-        for (const auto& [tag, number] :
-             {std::pair{EXIF_TAG_X_RESOLUTION, resolution->across}, {EXIF_TAG_Y_RESOLUTION, resolution->down}}) {
-            const auto [numerator, denominator] = FractionOf(number);
-            editor.SetFraction(kMain, tag, numerator, denominator);
-        }
-        editor.SetNumber(kMain, EXIF_TAG_RESOLUTION_UNIT, kUnits[static_cast<int>(resolution->unit)]);
+        SetResolution(editor, *data, *resolution);
     } else if (jpeg) {
         // Without a resolution a JPEG's header gives its pixels as square, and EXIF's unit is the inch unless it says
         // otherwise.

@@ -10,7 +10,7 @@ namespace {
 using enum ExifDirectory;
 
 constexpr uint16_t kDirectoryFormat = 13; // a LONG that says where a directory lies
-constexpr uint16_t kThumbnailAtTag = 0x0201;
+constexpr uint16_t kThumbnailAtTag = 0x0201, kThumbnailBytesTag = 0x0202;
 // Less two for the pointers to the other directories, which the first may have to gain.
 constexpr size_t kLargestEntryCount = UINT16_MAX - 2;
 
@@ -37,6 +37,13 @@ bool Holds(uint16_t format, uint32_t number)
     default:
         return false;
     }
+}
+
+// Where a new entry of the tag goes: after those of lower tags, as a directory's entries go by their tags.
+template <typename Entries>
+auto PlaceFor(Entries& entries, uint16_t tag)
+{
+    return std::ranges::find_if(entries, [&](const auto& each) { return each.tag > tag; });
 }
 
 // Where the values of the entries read from `bytes` end, past the directory itself.
@@ -131,14 +138,22 @@ bool ExifEditor::Has(ExifDirectory which, uint16_t tag) const
     return mIsSound && directory.isReadable && std::ranges::count(directory.entries, tag, &Entry::tag) > 0;
 }
 
+// An entry written over where it stands is the directory's one entry of its tag; where a damaged one holds two, both
+// give way to one in their place.
+ExifEditor::Entry* ExifEditor::OnlyEntry(Directory& directory, uint16_t tag)
+{
+    const auto entry = std::ranges::find(directory.entries, tag, &Entry::tag);
+    return entry != directory.entries.end() && std::ranges::count(directory.entries, tag, &Entry::tag) == 1 ? &*entry
+                                                                                                            : nullptr;
+}
+
 void ExifEditor::SetNumber(ExifDirectory which, uint16_t tag, uint32_t number)
 {
     Directory* directory = Editable(which);
     if (!directory)
         return;
-    const auto entry = std::ranges::find(directory->entries, tag, &Entry::tag);
-    if (entry != directory->entries.end() && entry->count == 1 && entry->values.empty() &&
-        Holds(entry->format, number)) {
+    Entry* entry = OnlyEntry(*directory, tag);
+    if (entry && entry->count == 1 && entry->values.empty() && Holds(entry->format, number)) {
         entry->field = Encoded(number, FormatBytes(entry->format));
         entry->field.resize(4, '\0');
         return;
@@ -153,9 +168,8 @@ void ExifEditor::SetFraction(ExifDirectory which, uint16_t tag, uint32_t numerat
     if (!directory)
         return;
     const std::string values = Encoded(numerator, 4) + Encoded(denominator, 4);
-    const auto entry = std::ranges::find(directory->entries, tag, &Entry::tag);
-    if (entry != directory->entries.end() && entry->format == kExifRational && entry->count == 1 &&
-        entry->values.empty()) {
+    const Entry* entry = OnlyEntry(*directory, tag);
+    if (entry && entry->format == kExifRational && entry->count == 1 && entry->values.empty()) {
         const uint32_t at = NumberIn(entry->field).value_or(0);
         if (IsOwnStretch(*entry, at, values.size())) {
             mTiff.replace(at, values.size(), values);
@@ -185,6 +199,14 @@ bool ExifEditor::IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) co
     return true;
 }
 
+// An entry whose values lie past the end of the block says nothing that can be read, and is left out: what is
+// appended to the block could otherwise come to lie where it points.
+bool ExifEditor::PointsOutside(const Entry& entry) const
+{
+    const uint64_t size = uint64_t{entry.count} * FormatBytes(entry.format);
+    return entry.values.empty() && size > 4 && NumberIn(entry.field).value_or(0) + size > mTiff.size();
+}
+
 void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values)
 {
     Directory* directory = Editable(which);
@@ -198,13 +220,17 @@ void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, s
         entry.field.assign(4, '\0');
         entry.values = values;
     }
-    // A directory's entries go by their tags.
+    // Wherever the entry stands, since not every camera keeps its entries in tag order; and once, where a damaged
+    // directory held it twice.
     std::vector<Entry>& entries = directory->entries;
-    const auto place = std::ranges::find_if(entries, [&](const Entry& each) { return each.tag >= tag; });
-    if (place != entries.end() && place->tag == tag)
-        *place = std::move(entry);
-    else if (entries.size() < kLargestEntryCount)
-        entries.insert(place, std::move(entry));
+    if (const auto same = std::ranges::find(entries, tag, &Entry::tag); same != entries.end()) {
+        *same = std::move(entry);
+        entries.erase(
+            std::remove_if(std::next(same), entries.end(), [&](const Entry& each) { return each.tag == tag; }),
+            entries.end());
+    } else if (entries.size() < kLargestEntryCount) {
+        entries.insert(PlaceFor(entries, tag), std::move(entry));
+    }
 }
 
 void ExifEditor::Remove(ExifDirectory which, uint16_t tag)
@@ -235,10 +261,8 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
     if (mThumbnailAt < kTiffHeaderBytes || mThumbnailAt >= mTiff.size())
         return std::nullopt;
     const std::vector<ExifEntryBytes> thumbnail = ReadDirectory(bytes, mThumbnailAt, kMain, mTiff.size());
-    size_t cut = mThumbnailAt;
-    if (const auto picture = std::ranges::find(thumbnail, kThumbnailAtTag, &ExifEntryBytes::tag);
-        picture != thumbnail.end() && picture->count == 1)
-        cut = std::min<size_t>(cut, TiffBytes(picture->values, mIsBigEndian).NumberAt(0, 4).value_or(cut));
+    const std::optional<Stretch> picture = ThumbnailPicture(thumbnail);
+    const size_t cut = picture ? std::min<size_t>(mThumbnailAt, picture->first) : mThumbnailAt;
 
     size_t used = kTiffHeaderBytes;
     for (const Directory& directory : directories) {
@@ -259,7 +283,45 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
         used = std::max(
             {used, size_t{at} + RoomFor(count), EndOfValues(mTiff, ReadDirectory(bytes, at, kExif, mTiff.size()))});
     }
-    return used <= cut && cut < mTiff.size() ? std::optional(cut) : std::nullopt;
+    return used <= cut && cut < mTiff.size() && IsThumbnailsAlone(cut, thumbnail, picture) ? std::optional(cut)
+                                                                                           : std::nullopt;
+}
+
+std::optional<ExifEditor::Stretch> ExifEditor::ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const
+{
+    const auto number = [&](uint16_t tag) -> std::optional<uint32_t> {
+        const auto entry = std::ranges::find(thumbnail, tag, &ExifEntryBytes::tag);
+        if (entry == thumbnail.end() || entry->count != 1 || entry->values.size() > 4)
+            return std::nullopt;
+        return TiffBytes(entry->values, mIsBigEndian).NumberAt(0, static_cast<int>(entry->values.size()));
+    };
+    const std::optional<uint32_t> at = number(kThumbnailAtTag), size = number(kThumbnailBytesTag);
+    return at ? std::optional(Stretch{*at, uint64_t{*at} + size.value_or(0)}) : std::nullopt;
+}
+
+// Whether the thumbnail's directory, its values and its picture fill the bytes from `cut` to the end, but for the odd
+// byte that keeps a stretch at an even offset. A maker note's own offsets may point to any other byte there, a larger
+// preview's, say, and nothing here knows where they point.
+bool ExifEditor::IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,
+                                   const std::optional<Stretch>& picture) const
+{
+    const size_t count = TiffBytes(mTiff, mIsBigEndian).NumberAt(mThumbnailAt, 2).value_or(0);
+    std::vector<Stretch> stretches = {{mThumbnailAt, mThumbnailAt + RoomFor(count)}};
+    if (picture)
+        stretches.push_back(*picture);
+    for (const ExifEntryBytes& entry : thumbnail) {
+        const auto at = static_cast<uint64_t>(entry.values.data() - mTiff.data());
+        if (entry.values.size() > 4)
+            stretches.emplace_back(at, at + entry.values.size());
+    }
+    std::ranges::sort(stretches);
+    uint64_t reached = cut;
+    for (const auto& [from, to] : stretches) {
+        if (from > reached + 1 && reached < mTiff.size())
+            return false;
+        reached = std::max(reached, to);
+    }
+    return reached + 1 >= mTiff.size();
 }
 
 std::string ExifEditor::DirectoryBytes(const Directory& directory) const
@@ -284,13 +346,16 @@ std::string ExifEditor::Block() const
     // A directory that the block lacked and now has needs a pointer, which the first directory gains before it is
     // weighed.
     for (const auto& [which, tag] : pointers) {
-        const auto later = std::ranges::find_if(main.entries, [&](const Entry& each) { return each.tag >= tag; });
-        if (isWritten(which) && (later == main.entries.end() || later->tag != tag) && main.entries.size() < UINT16_MAX)
-            main.entries.insert(later, {.tag = tag, .format = kExifLong, .count = 1, .field = std::string(4, '\0')});
+        if (isWritten(which) && std::ranges::count(main.entries, tag, &Entry::tag) == 0 &&
+            main.entries.size() < UINT16_MAX)
+            main.entries.insert(PlaceFor(main.entries, tag),
+                                {.tag = tag, .format = kExifLong, .count = 1, .field = std::string(4, '\0')});
     }
     std::string tiff = mTiff;
     if (const std::optional<size_t> cut = mIsThumbnailDropped ? ThumbnailCut(directories) : std::nullopt)
         tiff.resize(*cut);
+    for (Directory& directory : directories)
+        std::erase_if(directory.entries, [&](const Entry& entry) { return PointsOutside(entry); });
     // What no longer fits where it was goes after the rest, at an even offset as TIFF's values do.
     const auto append = [&](std::string_view bytes) {
         tiff.resize(tiff.size() + tiff.size() % 2, '\0');
@@ -302,10 +367,13 @@ std::string ExifEditor::Block() const
         for (Entry& entry : directory.entries)
             if (!entry.values.empty())
                 entry.field = Encoded(append(entry.values), 4);
-    const auto place = [&](const Directory& directory) {
+    // One written anew goes by its tags, as EXIF asks.
+    const auto place = [&](Directory& directory) {
+        if (!StaysWhereItWas(directory)) {
+            std::ranges::stable_sort(directory.entries, {}, &Entry::tag);
+            return append(DirectoryBytes(directory));
+        }
         std::string bytes = DirectoryBytes(directory);
-        if (!StaysWhereItWas(directory))
-            return append(bytes);
         bytes.resize(directory.room, '\0');
         tiff.replace(*directory.at, bytes.size(), bytes);
         return *directory.at;

@@ -4,12 +4,14 @@
 // what pointed to it points there; what it leaves behind is no longer pointed to.
 #pragma once
 
+#include "standin/files/CameraExif.h"
 #include "standin/files/ExifProperties.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace StandIn {
@@ -65,10 +67,16 @@ private:
     Directory* Editable(ExifDirectory directory);
     const Directory& Of(ExifDirectory directory) const { return mDirectories[static_cast<int>(directory)]; }
     bool Read(uint32_t at, Directory& directory) const;
+    static Entry* OnlyEntry(Directory& directory, uint16_t tag);
     void ReadSubdirectory(ExifDirectory directory, uint16_t pointerTag);
     std::optional<uint32_t> NumberIn(std::string_view bytes) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
+    bool PointsOutside(const Entry& entry) const;
     std::optional<size_t> ThumbnailCut(const Directory (&directories)[3]) const;
+    using Stretch = std::pair<uint64_t, uint64_t>; // from its first byte to past its last
+    std::optional<Stretch> ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const;
+    bool IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,
+                           const std::optional<Stretch>& picture) const;
     std::string DirectoryBytes(const Directory& directory) const;
     // Whether the directory is written over where it was, as it is where it has no more entries than it had.
     static bool StaysWhereItWas(const Directory& directory);

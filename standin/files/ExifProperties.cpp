@@ -2,7 +2,9 @@
 
 #include "xmp/Packet.h"
 
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace StandIn {
 namespace {
@@ -37,6 +39,32 @@ constexpr ExifProperty kProperties[] = {
     {kInExif, 0xA210, kExif["FocalPlaneResolutionUnit"], kInteger},
     {kInExif, 0x9206, kExif["SubjectDistance"], kRational},
 };
+
+// Convergents of the continued fraction of the number, each nearer than the one before, up to the first that reads
+// back as the same `Real`.
+template <typename Real>
+ExifFraction FractionNearAs(Real value)
+{
+    constexpr double kLargest = UINT32_MAX;
+    const double size = std::fabs(value);
+    if (size >= kLargest)
+        return {std::signbit(value) ? -int64_t{UINT32_MAX} : int64_t{UINT32_MAX}, 1};
+    int64_t numerator = 1, denominator = 0, lastNumerator = 0, lastDenominator = 1;
+    for (double rest = size;;) {
+        const double whole = std::floor(rest);
+        const double nextNumerator = whole * numerator + lastNumerator;
+        const double nextDenominator = whole * denominator + lastDenominator;
+        if (nextNumerator > kLargest || nextDenominator > kLargest)
+            break;
+        lastNumerator = std::exchange(numerator, static_cast<int64_t>(nextNumerator));
+        lastDenominator = std::exchange(denominator, static_cast<int64_t>(nextDenominator));
+        if (static_cast<Real>(static_cast<double>(numerator) / static_cast<double>(denominator)) == size ||
+            rest == whole)
+            break;
+        rest = 1 / (rest - whole);
+    }
+    return {std::signbit(value) ? -numerator : numerator, static_cast<uint32_t>(denominator)};
+}
 
 constexpr uint32_t kUpright = 1;
 constexpr uint32_t kLastOrientation = 8;
@@ -107,6 +135,16 @@ void PutRationals(Xmp::Node& properties, const ExifProperty& property, const std
 std::span<const ExifProperty> ExifProperties()
 {
     return kProperties;
+}
+
+ExifFraction FractionNear(float value)
+{
+    return FractionNearAs(value);
+}
+
+ExifFraction FractionNear(double value)
+{
+    return FractionNearAs(value);
 }
 
 int ExifOrientation(uint32_t number)

@@ -45,6 +45,12 @@ struct ExifFraction {
     uint32_t denominator;
 };
 
+// The simplest fraction that reads back as the same number: a camera's 1/125 or 111/2 as it was written, and any
+// other number as closely as the number itself says it. A float, as libtiff hands a rational over, keeps some seven
+// significant digits of it. EXIF's own largest number, which a distance uses for infinity, stays that number.
+ExifFraction FractionNear(float value);
+ExifFraction FractionNear(double value);
+
 // What the file holds for an entry, whichever of these kinds it was written as; nothing when it has none.
 using ExifValue = std::variant<std::monostate, std::string, std::vector<uint32_t>, std::vector<ExifFraction>>;
 

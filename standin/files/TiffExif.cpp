@@ -4,41 +4,12 @@
 #include "standin/files/TiffClient.h"
 
 #include <cmath>
-#include <utility>
 
 namespace StandIn {
 namespace {
 
 // Only directories are read, and no sound one needs more at once; a damaged count asks for no more than this.
 constexpr tmsize_t kLargestRequest = 8 << 20;
-
-// libtiff hands a rational over as a float, which keeps some seven significant digits of it. The fraction given for
-// it is the simplest that comes back as the same float: a camera's 1/125 or 111/2 reads as it was written, and any
-// other number as closely as the float says it. EXIF's own largest number, which a distance uses for infinity, stays
-// that number.
-ExifFraction FractionNear(float value)
-{
-    constexpr double kLargest = UINT32_MAX;
-    const double size = std::fabs(value);
-    if (size >= kLargest)
-        return {std::signbit(value) ? -int64_t{UINT32_MAX} : int64_t{UINT32_MAX}, 1};
-    // Convergents of the continued fraction, each nearer than the one before.
-    int64_t numerator = 1, denominator = 0, lastNumerator = 0, lastDenominator = 1;
-    for (double rest = size;;) {
-        const double whole = std::floor(rest);
-        const double nextNumerator = whole * numerator + lastNumerator;
-        const double nextDenominator = whole * denominator + lastDenominator;
-        if (nextNumerator > kLargest || nextDenominator > kLargest)
-            break;
-        lastNumerator = std::exchange(numerator, static_cast<int64_t>(nextNumerator));
-        lastDenominator = std::exchange(denominator, static_cast<int64_t>(nextDenominator));
-        if (static_cast<float>(static_cast<double>(numerator) / static_cast<double>(denominator)) == size ||
-            rest == whole)
-            break;
-        rest = 1 / (rest - whole);
-    }
-    return {std::signbit(value) ? -numerator : numerator, static_cast<uint32_t>(denominator)};
-}
 
 // Whether libtiff hands the field over in the way that the reading below takes it: values of that width, and as
 // many as `count`, or a 16-bit count ahead of them for `kCounted`.

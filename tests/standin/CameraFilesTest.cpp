@@ -233,7 +233,9 @@ struct TiffEntry {
     std::string bytes;
 };
 
-constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffSRational = 10;
+constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffUndefined = 7,
+                   kTiffSShort = 8, kTiffSLong = 9, kTiffSRational = 10;
+constexpr uint32_t kMakerNoteTag = 0x927C;
 constexpr uint32_t kExifPointerTag = 0x8769;
 
 // A directory of the entries, pointing to the next at `next`. The values too long for their entries are appended to
@@ -286,23 +288,33 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
     }
 }
 
-// A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
-// EXIF directory of `exif` unless that is empty. The values too long for their entries follow both directories.
-std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {})
+// A big-endian TIFF of the two directories, their entries in the order given: the first points to the EXIF directory
+// of `exif` through its entry of the pointer's tag, if it has one. The values too long for their entries follow both
+// directories.
+std::string LaidOutTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif)
 {
     const auto directorySize = [](size_t entries) { return 2 + 12 * entries + 4; };
-    for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
-        main.push_back({tag, kTiffLong, 1, Words({value})});
-    const uint32_t exifAt = static_cast<uint32_t>(8 + directorySize(main.size() + (exif.empty() ? 0 : 1)));
-    if (!exif.empty())
-        main.push_back({kExifPointerTag, kTiffLong, 1, Words({exifAt})});
-    std::ranges::sort(main, {}, &TiffEntry::tag);
-
+    const auto exifAt = static_cast<uint32_t>(8 + directorySize(main.size()));
+    for (TiffEntry& entry : main)
+        if (entry.tag == kExifPointerTag)
+            entry.bytes = Words({exifAt});
     std::string values;
     const size_t valuesAt = exifAt + (exif.empty() ? 0 : directorySize(exif.size()));
     const std::string first = Directory(main, valuesAt, values);
     const std::string second = exif.empty() ? "" : Directory(exif, valuesAt, values);
     return "MM\0\x2A"s + Words({8}) + first + second + values;
+}
+
+// A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
+// EXIF directory of `exif` unless that is empty.
+std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {})
+{
+    for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
+        main.push_back({tag, kTiffLong, 1, Words({value})});
+    if (!exif.empty())
+        main.push_back({kExifPointerTag, kTiffLong, 1, ""});
+    std::ranges::sort(main, {}, &TiffEntry::tag);
+    return LaidOutTiff(main, exif);
 }
 
 // libtiff hands its rationals over as floating point; they come back as the fractions that were written.
@@ -421,7 +433,6 @@ TEST(CarriedMetadata, ReachEveryKindOfFileFromEvery)
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
     const std::string grey = ProfileOf("GRAY"), cmyk = ProfileOf("CMYK");
     const auto tiffWith = [](const std::string& profile) {
-        constexpr uint32_t kTiffUndefined = 7;
         return SmallTiff(
             {
                 {0x0102, kTiffShort, 1, Words({8}, 2)},
@@ -625,7 +636,8 @@ struct FoundEntry {
 };
 
 // The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E') and of the
-// thumbnail's directory after it ('1'), by directory and tag.
+// thumbnail's directory after it ('1'), by directory and tag. Of two entries of one tag, the later counts, as some
+// readers take it.
 class FoundEntries {
 public:
     explicit FoundEntries(const std::string& block)
@@ -641,6 +653,7 @@ public:
                 const auto valuesAt = static_cast<uint32_t>(size <= 4 ? entry + 8 : NumberAt(tiff, entry + 8));
                 mEntries[{directory, NumberAt(tiff, entry, 2)}] = {format, values, valuesAt,
                                                                    tiff.substr(valuesAt, size)};
+                mTags[directory].push_back(NumberAt(tiff, entry, 2));
             }
             return NumberAt(tiff, at + 2 + 12 * count);
         };
@@ -652,6 +665,12 @@ public:
     }
 
     bool Has(char directory, uint32_t tag) const { return mEntries.contains({directory, tag}); }
+    // In the directory's order.
+    std::vector<uint32_t> Tags(char directory) const
+    {
+        const auto found = mTags.find(directory);
+        return found == mTags.end() ? std::vector<uint32_t>() : found->second;
+    }
 
     // An empty one where there is none.
     const FoundEntry& operator()(char directory, uint32_t tag) const
@@ -663,23 +682,33 @@ public:
 
 private:
     std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
+    std::map<char, std::vector<uint32_t>> mTags;
 };
+
+// The bytes of a number of the format, of those that hold one.
+int FormatWidth(uint32_t format)
+{
+    return format == kTiffShort || format == kTiffSShort ? 2 : 4;
+}
 
 uint32_t NumberOf(const FoundEntry& entry)
 {
-    return NumberAt(entry.values, 0, entry.format == kTiffShort ? 2 : 4);
+    return NumberAt(entry.values, 0, FormatWidth(entry.format));
 }
-
-constexpr uint32_t kTiffUndefined = 7, kMakerNoteTag = 0x927C;
 
 // A compact camera's maker note: a directory of its own whose offsets count from the block's TIFF header, as the
-// block's do. It gives the lens's range and the largest aperture.
-std::string MakerNote(uint32_t at)
+// block's do. It gives the lens's range and the largest aperture, and, where it has one, where its preview lies.
+std::string MakerNote(uint32_t at, uint32_t previewAt = 0, size_t previewSize = 0)
 {
-    const uint32_t valuesAt = at + 2 + 2 * 12 + 4;
-    return Words({2}, 2) + Words({1, kTiffAscii}, 2) + Words({12, valuesAt}) + Words({2, kTiffRational}, 2) +
-           Words({1, valuesAt + 12}) + Words({0}) + "5.0-70.0 mm\0"s + Words({50, 10});
+    const uint32_t entries = previewSize ? 3 : 2;
+    const uint32_t valuesAt = at + 2 + entries * 12 + 4;
+    const std::string preview =
+        previewSize ? Words({3, kTiffUndefined}, 2) + Words({uint32_t(previewSize), previewAt}) : "";
+    return Words({entries}, 2) + Words({1, kTiffAscii}, 2) + Words({12, valuesAt}) + Words({2, kTiffRational}, 2) +
+           Words({1, valuesAt + 12}) + preview + Words({0}) + "5.0-70.0 mm\0"s + Words({50, 10});
 }
+
+constexpr size_t kMakerNotePreviewAt = 2 + 2 * 12 + 8; // where its third entry says where the preview lies
 
 // Whether the maker note of the block, wherever it lies, finds the values that it was written with.
 void ExpectMakerNoteFindsItsValues(const std::string& block, const FoundEntry& note)
@@ -695,10 +724,10 @@ struct CompactBlock {
 };
 
 // A block laid out as a compact camera lays it out: the first directory, the EXIF directory with its values and the
-// maker note after them, and the thumbnail's directory and picture at the end. The picture it describes is 64 by 48 at
-// 72 pixels an inch.
+// maker note after them, and the thumbnail's directory and picture at the end, and after them the maker note's preview
+// where it has one. The picture it describes is 64 by 48 at 72 pixels an inch.
 CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string& thumbnail,
-                                const std::string& comment = "")
+                                const std::string& comment = "", const std::string& preview = "")
 {
     std::string tiff = "MM\0\x2A"s + Words({8});
     const auto append = [&](const std::vector<TiffEntry>& entries, uint32_t next) {
@@ -726,7 +755,10 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
     // The maker note comes after the other values, as many cameras place it.
     const uint32_t entryCount = comment.empty() ? 5 : 6;
     const auto noteAt = static_cast<uint32_t>(exifAt + 2 + 12 * entryCount + 4 + 8 + comment.size() + 12);
-    const std::string note = MakerNote(noteAt);
+    const auto even = [](size_t at) { return static_cast<uint32_t>(at + at % 2); };
+    const size_t noteSize = MakerNote(0, 0, preview.size()).size();
+    const uint32_t previewAt = even(even(noteAt + noteSize) + 2 + 3 * 12 + 4 + thumbnail.size());
+    const std::string note = MakerNote(noteAt, previewAt, preview.size());
     std::vector<TiffEntry> exif = {
         {0x829A, kTiffRational, 1, Words({1, 125})},
         {kMakerNoteTag, kTiffUndefined, uint32_t(note.size()), Words({noteAt})},
@@ -747,6 +779,10 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
                              0);
         tiff += thumbnail;
     }
+    if (!preview.empty()) {
+        tiff.resize(previewAt, '\0');
+        tiff += preview;
+    }
     std::string values;
     const std::string first = Directory(main(exifAt), 8 + 2 + 12 * 7 + 4, values, thumbnailAt);
     tiff.replace(8, first.size() + values.size(), first + values);
@@ -755,18 +791,21 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
 
 // Turned upright, made 20 by 30 pixels and 300 an inch, the block is changed in those values alone, and the maker note
 // still finds its own, whether the block keeps its layout (PNG) or a JPEG's EXIF needs more entries. A camera may
-// store the orientation as a LONG, which is read as a SHORT is, and written as EXIF has it.
+// store the orientation as a LONG, or as a signed number, which is read as a SHORT is, and written as EXIF has it.
 TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
 {
     const TemporaryFolder folder;
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
-    for (const uint32_t format : {kTiffShort, kTiffLong}) {
-        const std::string turned = format == kTiffShort ? Words({6}, 2) : Words({6});
+    const std::pair<uint32_t, const char*> formats[] = {
+        {kTiffShort, "a SHORT"}, {kTiffLong, "a LONG"}, {kTiffSShort, "an SSHORT"}, {kTiffSLong, "an SLONG"}};
+    for (const auto& [format, name] : formats) {
+        const std::string turned = FormatWidth(format) == 2 ? Words({6}, 2) : Words({6});
         const auto [stored, noteAt] = CompactCameraBlock({0x0112, format, 1, turned}, EncodeJpeg(Picture(12, 8, {1})));
         ASSERT_EQ(stored.find(MakerNote(noteAt)), 6 + noteAt);
         folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.resolution = Resolution{300, 300}, .exif = stored}));
+        EXPECT_EQ(ReadPictureFile(path("in.jpg")).picture.Width(), 20) << name;
         for (const char* out : {"out.png", "out.jpg"}) {
-            SCOPED_TRACE(std::string(out) + (format == kTiffShort ? ", a SHORT" : ", a LONG"));
+            SCOPED_TRACE(std::string(out) + ", " + name);
             WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
             const std::string block = ReadPictureFile(path(out)).carried.exif;
             ASSERT_THAT(block, testing::StartsWith("Exif\0\0MM"s));
@@ -787,6 +826,136 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
             ExpectMakerNoteFindsItsValues(block, note);
         }
     }
+}
+
+// A phone's first directory may not go by its tags, nor its EXIF directory. Turned upright and written, each holds one
+// entry of a tag, the orientation 1 and one pointer among them; one written anew goes by its tags.
+TEST(CameraFiles, WithEntriesOutOfTagOrderAreWrittenWithOneOfEach)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                                 {
+                                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                                     {0xC4A5, kTiffUndefined, 8, "private\0"s},
+                                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                                     {0x011A, kTiffRational, 1, Words({72, 1})},
+                                                     {0x011B, kTiffRational, 1, Words({72, 1})},
+                                                     {0x0128, kTiffShort, 1, Words({2}, 2)},
+                                                 },
+                                                 {
+                                                     {0xA003, kTiffShort, 1, Words({20}, 2)},
+                                                     {0x829A, kTiffRational, 1, Words({1, 125})},
+                                                     {0xA002, kTiffShort, 1, Words({30}, 2)},
+                                                 });
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    const PictureFile read = ReadPictureFile(path("in.jpg"));
+    EXPECT_EQ(read.picture.Width(), 20) << "turned";
+    // A JPEG's EXIF gains what a JPEG's must hold, and so is written anew; a PNG's stays where it was.
+    for (const auto& [out, isWrittenAnew] : {std::pair{"out.png", false}, {"out.jpg", true}}) {
+        SCOPED_TRACE(out);
+        WritePictureFile(path(out), read);
+        const std::string block = ReadPictureFile(path(out)).carried.exif;
+        const FoundEntries entries(block);
+        for (const char directory : {'0', 'E'}) {
+            std::vector<uint32_t> tags = entries.Tags(directory);
+            EXPECT_TRUE(!isWrittenAnew || std::ranges::is_sorted(tags)) << directory << ": out of order";
+            std::ranges::sort(tags);
+            EXPECT_EQ(std::ranges::unique(tags).size(), 0u) << directory << ": a tag twice";
+        }
+        EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
+        EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
+        EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
+        EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+        EXPECT_EQ(ReadCameraExif(block).orientation, 1);
+    }
+}
+
+// A maker note may point past the thumbnail to a larger preview of its own. Turned upright, the block goes without
+// the thumbnail, and the preview stays where the note finds it.
+TEST(CameraFiles, KeepTheMakerNotesValuesThatLieAfterTheThumbnail)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string preview = "a preview of twenty-six b."s;
+    const auto [stored, noteAt] =
+        CompactCameraBlock({0x0112, kTiffShort, 1, Words({6}, 2)}, EncodeJpeg(Picture(12, 8, {1})), "", preview);
+    const uint32_t previewAt = NumberAt(stored, 6 + noteAt + kMakerNotePreviewAt);
+    ASSERT_EQ(stored.substr(6 + previewAt), preview);
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    for (const char* out : {"out.png", "out.jpg"}) {
+        SCOPED_TRACE(out);
+        WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+        const std::string block = ReadPictureFile(path(out)).carried.exif;
+        const FoundEntries entries(block);
+        EXPECT_FALSE(entries.Has('1', 0x0201)) << "the sideways thumbnail";
+        const FoundEntry& note = entries('E', kMakerNoteTag);
+        ExpectMakerNoteFindsItsValues(block, note);
+        const size_t previewAt = 6 + NumberAt(note.values, kMakerNotePreviewAt);
+        EXPECT_EQ(previewAt < block.size() ? block.substr(previewAt, preview.size()) : "(cut off)", preview);
+    }
+}
+
+// A value that lies past the end of the block, as damage leaves it, cannot be read; nor can it once the block is
+// written, whatever is appended to it.
+TEST(CameraFiles, KeepAValueThatLiesPastTheirExifUnread)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const auto blockOf = [](uint32_t focalLengthAt) {
+        return "Exif\0\0"s + LaidOutTiff(
+                                 {
+                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                 },
+                                 {
+                                     {0x829A, kTiffRational, 1, Words({1, 125})},
+                                     {0x920A, kTiffRational, 1, Words({focalLengthAt})},
+                                 });
+    };
+    // Six of its eight bytes past the end.
+    const std::string stored = blockOf(static_cast<uint32_t>(blockOf(0).size() - 6 - 2));
+    ASSERT_FALSE(ReadCameraExif(stored).properties.Find(kExif["FocalLength"]));
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    for (const char* out : {"out.png", "out.jpg"}) {
+        SCOPED_TRACE(out);
+        WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+        const PictureFile written = ReadPictureFile(path(out));
+        EXPECT_FALSE(written.exifProperties.Find(kExif["FocalLength"]));
+        EXPECT_EQ(written.exifProperties.GetText(kExif["ExposureTime"]), "1/125");
+        const FoundEntries entries(written.carried.exif);
+        const FoundEntry& focalLength = entries('E', 0x920A);
+        EXPECT_LT(focalLength.values.size(), 8u) << "the focal length reads as a value";
+    }
+}
+
+// A directory that two pointers name is edited once: the EXIF directory's new dimensions are not written over by the
+// stale copy of it that the GPS pointer would give.
+TEST(CameraFiles, ADirectoryThatTwoPointersNameIsEditedOnce)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                           {
+                                               {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                               {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                               {kExifPointerTag, kTiffLong, 1, ""},
+                                               {0x8825, kTiffLong, 1, Words({0})},
+                                           },
+                                           {
+                                               {0xA002, kTiffShort, 1, Words({30}, 2)},
+                                               {0xA003, kTiffShort, 1, Words({20}, 2)},
+                                           });
+    constexpr size_t kGpsPointerAt = 6 + 8 + 2 + 3 * 12 + 8, kExifPointerAt = kGpsPointerAt - 12;
+    stored.replace(kGpsPointerAt, 4, stored.substr(kExifPointerAt, 4));
+    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
+    WritePictureFile(path("out.png"), ReadPictureFile(path("in.jpg")));
+    const FoundEntries entries(ReadPictureFile(path("out.png")).carried.exif);
+    EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
+    EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
+    EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
 }
 
 // Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
@@ -850,6 +1019,89 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
         if (c.keepsTheMakerNote) {
             EXPECT_EQ(entries('E', kMakerNoteTag).at, c.block.makerNoteAt);
             ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
+        }
+    }
+}
+
+// Of entries that each fit a JPEG's segment but not all together, the largest goes first.
+TEST(CarriedMetadata, ExifOfLargeEntriesTooLongForAJpegLosesTheLargest)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string description(30'000, 'd'), artist(40'000, 'a');
+    const std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                                 {
+                                                     {0x010E, kTiffAscii, uint32_t(description.size()), description},
+                                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                                     {0x013B, kTiffAscii, uint32_t(artist.size()), artist},
+                                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                                 },
+                                                 {{0x829A, kTiffRational, 1, Words({1, 125})}});
+    folder.Write("in.png", EncodePng({.picture = Picture(64, 48, {1}), .carried = {.exif = stored}}));
+    WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.png")));
+    const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+    ASSERT_EQ(segments.size(), 1u);
+    const FoundEntries entries(segments[0]);
+    EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+    EXPECT_EQ(entries('0', 0x010E).values, description);
+    EXPECT_FALSE(entries.Has('0', 0x013B));
+    EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+}
+
+// A resolution that the block already says truly of the picture stays as it is, while the block is edited to turn it:
+// to the hundredth of the number that the host read, or rounded as a JPEG's header holds it. One that is not true is
+// written so that it reads back as the host's number.
+TEST(CarriedMetadata, ATrueResolutionStaysAsTheBlockSaysIt)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const auto blockOf = [](uint32_t numerator, uint32_t denominator) {
+        return "Exif\0\0"s + LaidOutTiff(
+                                 {
+                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                     {0x011A, kTiffRational, 1, Words({numerator, denominator})},
+                                     {0x011B, kTiffRational, 1, Words({numerator, denominator})},
+                                     {0x0128, kTiffShort, 1, Words({2}, 2)},
+                                     {kExifPointerTag, kTiffLong, 1, ""},
+                                 },
+                                 {{0xA002, kTiffShort, 1, Words({30}, 2)}, {0xA003, kTiffShort, 1, Words({20}, 2)}});
+    };
+    const Picture stored(30, 20, {1});
+    // Pixels a metre that are no whole number an inch.
+    const double pngResolution = 5670 * 0.0254;
+    const struct {
+        const char* what;
+        std::string file; // a JPEG's or a PNG's
+        std::optional<std::string> kept;
+    } cases[] = {
+        {"1440/7 under a header's 206",
+         EncodeJpeg(stored, {.resolution = Resolution{206, 206}, .exif = blockOf(1440, 7)}), Words({1440, 7})},
+        {"143993/1000 under no header's", EncodeJpeg(stored, {.exif = blockOf(143993, 1000)}), Words({143993, 1000})},
+        {"72 under a PNG's 144.018",
+         EncodePng({.picture = stored,
+                    .carried = {.resolution = Resolution{pngResolution, pngResolution}, .exif = blockOf(72, 1)}}),
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const bool isPng = c.file.starts_with("\x89PNG");
+        const std::filesystem::path in = path(isPng ? "in.png" : "in.jpg");
+        folder.Write(isPng ? "in.png" : "in.jpg", c.file);
+        const PictureFile read = ReadPictureFile(in);
+        ASSERT_TRUE(read.carried.resolution) << c.what;
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + out);
+            WritePictureFile(path(out), read);
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            for (const uint32_t tag : {0x011Au, 0x011Bu}) {
+                const std::string& values = entries('0', tag).values;
+                ASSERT_EQ(values.size(), 8u);
+                if (c.kept)
+                    EXPECT_EQ(values, *c.kept);
+                else
+                    EXPECT_EQ(double(NumberAt(values, 0)) / NumberAt(values, 4), read.carried.resolution->across)
+                        << NumberAt(values, 0) << "/" << NumberAt(values, 4);
+            }
         }
     }
 }
