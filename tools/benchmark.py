@@ -9,6 +9,7 @@ import tempfile
 import time
 from dataclasses import dataclass, field
 from pathlib import Path
+from typing import Callable
 
 import cv2
 import numpy as np
@@ -131,9 +132,9 @@ def undistort_fringes_and_vignette(image):
 class Peer:
     """The same correction by OpenCV on one thread, timed in this process from the picture in memory."""
     picture: Picture
-    correct: object
+    correct: Callable
     seconds: list = field(default_factory=list)
-    mebibytes: list = field(default_factory=list)
+    mebibytes: list = field(default_factory=list)  # none: its memory is not the host's
     image: np.ndarray = None
 
     def once(self):
