@@ -277,7 +277,7 @@ def main():
                   f"{time.monotonic() - started:.0f} s in all")
     # A missed target is a measurement like any other, and on a busy machine an expected one; only a run that
     # failed, which ended the command above with 1, is an error.
-    print(f"targets missed: {', '.join(missed)}" if missed else "every target met")
+    print(f"targets missed: {'; '.join(missed)}" if missed else "every target met")
     return 0
 
 
