@@ -90,13 +90,14 @@ struct Form {
     std::optional<Value> (*parse)(std::string_view);
     const char* expected;
     const char* number = nullptr; // what it takes within a range
+    const char* listed = nullptr; // what --help says it takes, where the form itself is narrow and no range narrows it
 };
 
-constexpr Form kSwitch{ParseSwitch, "0 or 1"};
+constexpr Form kSwitch{ParseSwitch, "0 or 1", nullptr, "0 or 1"};
 constexpr Form kInteger{ParseInteger, "a whole number", "a whole number"};
 constexpr Form kReal{ParseReal, "a number from -3.4e38 to 3.4e38", "a number"};
 constexpr Form kText{ParseText, "a text"};
-constexpr Form kColor{ParseColor, "R,G,B, each from 0 to 255"};
+constexpr Form kColor{ParseColor, "R,G,B, each from 0 to 255", nullptr, "each of R,G,B 0 to 255"};
 
 // That of the dialog's control for the key. The filter itself takes any value, and so does a recording.
 struct Range {
@@ -292,7 +293,9 @@ std::string DescribeKeys()
 {
     std::string text;
     for (const Key& key : kKeys) {
-        const std::string range = key.range ? Shown(*key.range) + ", " : "";
+        const std::string range = key.range         ? Shown(*key.range) + ", "
+                                  : key.form.listed ? std::string(key.form.listed) + ", "
+                                                    : "";
         text += "  " + std::string(key.name) + "  " + key.meaning + " (" + range + "default " + key.standard + ")\n";
     }
     return text;

@@ -306,15 +306,16 @@ TEST_F(CommandLine, TimesTheFilterAndHelps)
     EXPECT_THAT(help.output, HasSubstr("--profiles DIR"));
 }
 
-// Each key's range is that of the dialog's control for it, where there is one.
+// Each key's range is that of the dialog's control for it, where there is one; a switch and a colour take only what
+// their kinds allow.
 TEST_F(CommandLine, HelpsWithTheRangeAndTheDefaultOfEveryKey)
 {
     const std::pair<const char*, const char*> keys[] = {
-        {"LnAg", "default 1"},
-        {"LnAc", "default 0"},
-        {"LnAv", "default 0"},
-        {"LnAs", "default 1"},
-        {"LnIp", "default 0"},
+        {"LnAg", "0 or 1, default 1"},
+        {"LnAc", "0 or 1, default 0"},
+        {"LnAv", "0 or 1, default 0"},
+        {"LnAs", "0 or 1, default 1"},
+        {"LnIp", "0 or 1, default 0"},
         {"LnFo", "default 0"},
         {"LnPp", "default none"},
         {"LnPr", "default none"},
@@ -336,8 +337,8 @@ TEST_F(CommandLine, HelpsWithTheRangeAndTheDefaultOfEveryKey)
         {"LnNa", "8 to 256, default 64"},
         {"LnIh", "default 0"},
         {"LnIv", "default 0"},
-        {"LnIs", "default 127,127,127"},
-        {"LnNm", "default 0"},
+        {"LnIs", "each of R,G,B 0 to 255, default 127,127,127"},
+        {"LnNm", "0 or 1, default 0"},
     };
     const std::string help = Execute("--help").output;
     for (const auto& [key, shown] : keys) {
