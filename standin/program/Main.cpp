@@ -157,7 +157,7 @@ void Report(const CommandLine& line, const Outcome& outcome)
 // A run that Ctrl+C stopped says so, and names no profile as applied.
 ExitStatus Cancelled()
 {
-    PrintStatus("cancelled");
+    PrintCancelled();
     return kNotAccepted;
 }
 
