@@ -55,18 +55,24 @@ struct Failure {
     std::jmp_buf start;
 };
 
+template <typename Codec>
+void ReportTo(Codec& jpeg, Failure& failure)
+{
+    jpeg.err = jpeg_std_error(&failure.manager);
+    failure.manager.error_exit = [](j_common_ptr common) {
+        std::longjmp(reinterpret_cast<Failure*>(common->err)->start, 1);
+    };
+    // Nothing goes to the console, warnings included: a decoder goes on past what it can make nothing of.
+    failure.manager.output_message = [](j_common_ptr) {};
+}
+
 // The steps must therefore hold nothing with a destructor across libjpeg's calls.
 template <typename Steps>
 void Compress(Destination& destination, const Steps& steps)
 {
     jpeg_compress_struct jpeg = {};
     Failure failure;
-    jpeg.err = jpeg_std_error(&failure.manager);
-    failure.manager.error_exit = [](j_common_ptr common) {
-        std::longjmp(reinterpret_cast<Failure*>(common->err)->start, 1);
-    };
-    // Nothing goes to the console.
-    failure.manager.output_message = [](j_common_ptr) {};
+    ReportTo(jpeg, failure);
     destination.init_destination = StartBuffer;
     destination.empty_output_buffer = [](j_compress_ptr jpeg) -> JpegBoolean {
         // Whatever it says is left free, the whole buffer is full.
@@ -129,7 +135,83 @@ void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMeta
         SetDensity(jpeg, *carried.resolution);
 }
 
+// As Compress does, for the bytes of a file.
+template <typename Steps>
+void Decompress(std::string_view bytes, const Steps& steps)
+{
+    jpeg_decompress_struct jpeg = {};
+    Failure failure;
+    ReportTo(jpeg, failure);
+    if (setjmp(failure.start)) {
+        jpeg_destroy_decompress(&jpeg);
+        throw BadInput("is damaged, or of a kind that the host cannot decode");
+    }
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    steps(jpeg);
+    jpeg_destroy_decompress(&jpeg);
+}
+
+// Inks are stored as their complement where the file was written with Adobe's marker, as nearly every CMYK JPEG is.
+void FromInks(const JSAMPLE* inks, uint8_t* colours, JDIMENSION width, bool complemented)
+{
+    constexpr int kFull = UINT8_MAX;
+    for (JDIMENSION x = 0; x < width; ++x, inks += 4, colours += 3) {
+        const auto ink = [&](int plane) { return complemented ? kFull - inks[plane] : inks[plane]; };
+        for (int colour = 0; colour < 3; ++colour)
+            colours[colour] = static_cast<uint8_t>((kFull - ink(colour)) * (kFull - ink(3)) / kFull);
+    }
+}
+
+enum class Ending { kWhole, kCancelled, kOutOfMemory };
+
+// The rows, each asked for once `isCancelled` has said to go on.
+Ending ReadRows(jpeg_decompress_struct& jpeg, Picture& picture, bool (*isCancelled)())
+{
+    const bool inks = jpeg.out_color_space == JCS_CMYK;
+    JSAMPARRAY inkRow =
+        inks ? (*jpeg.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&jpeg), JPOOL_IMAGE, jpeg.output_width * 4, 1)
+             : nullptr;
+    while (jpeg.output_scanline < jpeg.output_height) {
+        if (isCancelled && isCancelled())
+            return Ending::kCancelled;
+        uint8_t* row = picture.Pixel(0, static_cast<int32_t>(jpeg.output_scanline));
+        JSAMPROW into = inks ? inkRow[0] : row;
+        jpeg_read_scanlines(&jpeg, &into, 1);
+        if (inks)
+            FromInks(inkRow[0], row, jpeg.output_width, jpeg.saw_Adobe_marker);
+    }
+    return Ending::kWhole;
+}
+
 } // namespace
+
+Picture DecodeJpegPixels(std::string_view bytes, bool (*isCancelled)())
+{
+    Picture picture;
+    Ending ending = Ending::kWhole;
+    Decompress(bytes, [&](jpeg_decompress_struct& jpeg) {
+        jpeg_read_header(&jpeg, true);
+        const bool isGrey = jpeg.jpeg_color_space == JCS_GRAYSCALE;
+        const bool isInks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+        jpeg.out_color_space = isGrey ? JCS_GRAYSCALE : isInks ? JCS_CMYK : JCS_RGB;
+        jpeg_start_decompress(&jpeg);
+        try {
+            picture = Picture(static_cast<int32_t>(jpeg.output_width), static_cast<int32_t>(jpeg.output_height),
+                              {.colorPlanes = isGrey ? 1 : 3});
+        } catch (const std::bad_alloc&) {
+            ending = Ending::kOutOfMemory;
+            return;
+        }
+        // What follows the last row is left unread: it changes none of them.
+        ending = ReadRows(jpeg, picture, isCancelled);
+    });
+    if (ending == Ending::kOutOfMemory)
+        throw std::bad_alloc();
+    if (ending == Ending::kCancelled)
+        throw ReadCancelled();
+    return picture;
+}
 
 std::string EncodeJpeg(const Picture& picture, const CarriedMetadata& carried, bool (*isCancelled)())
 {

@@ -28,31 +28,31 @@ CarriedMetadata Upright(CarriedMetadata carried, int orientation)
     return carried;
 }
 
-PictureFile DecodeJpeg(std::string_view bytes)
+PictureFile DecodeJpeg(std::string_view bytes, bool (*isCancelled)())
 {
     JpegHeaders headers = ReadJpegHeaders(bytes.substr(kJpegStart.size()));
     // The codec would make up the missing part of a file that was cut short.
     if (headers.picture.find(kJpegEnd) == std::string_view::npos)
         throw BadInput("is a damaged JPEG file");
     CameraExif exif = ReadCameraExif(headers.carried.exif);
-    return {.picture = TurnUpright(DecodeWithWindows(bytes), exif.orientation),
+    return {.picture = TurnUpright(DecodeJpegPixels(bytes, isCancelled), exif.orientation),
             .xmpPacket = std::string(FindXmpPacket(bytes)),
             .carried = Upright(std::move(headers.carried), exif.orientation),
             .exifProperties = std::move(exif.properties)};
 }
 
 // A PNG's EXIF is its camera's, as a JPEG's is. A PNG opens as stored, so its orientation is carried as it was.
-PictureFile DecodePngWithExif(std::string_view bytes)
+PictureFile DecodePngWithExif(std::string_view bytes, bool (*isCancelled)())
 {
-    PictureFile contents = DecodePng(bytes);
+    PictureFile contents = DecodePng(bytes, isCancelled);
     contents.exifProperties = ReadCameraExif(contents.carried.exif).properties;
     return contents;
 }
 
-PictureFile DecodeTiff(std::string_view bytes)
+PictureFile DecodeTiff(std::string_view bytes, bool (*isCancelled)())
 {
     CameraExif exif = ReadTiffExif(bytes);
-    return {.picture = TurnUpright(DecodeTiffPixels(bytes), exif.orientation),
+    return {.picture = TurnUpright(DecodeTiffPixels(bytes, isCancelled), exif.orientation),
             .xmpPacket = std::string(FindXmpPacket(bytes)),
             .carried = Upright(ReadTiffMetadata(bytes), exif.orientation),
             .exifProperties = std::move(exif.properties)};
@@ -61,7 +61,7 @@ PictureFile DecodeTiff(std::string_view bytes)
 struct Kind {
     std::string_view signature;
     std::optional<ClaimedSize> (*checkClaim)(std::string_view bytes);
-    PictureFile (*decode)(std::string_view bytes);
+    PictureFile (*decode)(std::string_view bytes, bool (*isCancelled)());
 };
 
 constexpr Kind kKinds[] = {
@@ -85,7 +85,7 @@ void CheckSide(const ClaimedSize& claim, Tavenir::Point32 largest)
                        std::to_string(claim.height) + " pixels");
 }
 
-PictureFile Decode(std::string_view bytes, Tavenir::Point32 largest)
+PictureFile Decode(std::string_view bytes, Tavenir::Point32 largest, bool (*isCancelled)())
 {
     const auto* kind =
         std::ranges::find_if(kKinds, [&](const Kind& each) { return bytes.starts_with(each.signature); });
@@ -97,7 +97,7 @@ PictureFile Decode(std::string_view bytes, Tavenir::Point32 largest)
     }
     if (const std::optional<ClaimedSize> claim = kind->checkClaim(bytes))
         CheckSide(*claim, largest);
-    return kind->decode(bytes);
+    return kind->decode(bytes, isCancelled);
 }
 
 // Nothing where `isCancelled` says so, which it is asked at every row.
@@ -172,10 +172,10 @@ std::string_view FindXmpPacket(std::string_view bytes)
     return {};
 }
 
-PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 largest)
+PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 largest, bool (*isCancelled)())
 {
     try {
-        PictureFile contents = Decode(ReadBytes(file), largest);
+        PictureFile contents = Decode(ReadBytes(file), largest, isCancelled);
         contents.picture.ScaleFromFileRange();
         return contents;
     } catch (const std::bad_alloc&) {

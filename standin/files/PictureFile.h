@@ -29,9 +29,13 @@ struct PictureFile {
     Xmp::Node exifProperties = Xmp::Node();
 };
 
+// Thrown where the reading of a picture was cancelled.
+struct ReadCancelled {};
+
 // The kind of file is told from its contents. One that claims more pixels than it could hold, or more across or down
-// than `largest`, is refused before room is made for them.
-PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 largest = {INT32_MAX, INT32_MAX});
+// than `largest`, is refused before room is made for them. `isCancelled` is asked as the picture is decoded.
+PictureFile ReadPictureFile(const std::filesystem::path& file, Tavenir::Point32 largest = {INT32_MAX, INT32_MAX},
+                            bool (*isCancelled)() = nullptr);
 
 // The kind of file is told from its extension. A PNG keeps the picture's format; a JPEG has 8 bits, and white where
 // the picture is transparent. Either has what is carried, in its own form.

@@ -75,7 +75,8 @@ void AppendToString(png_structp png, png_bytep data, size_t size)
     png_error(png, "out of memory");
 }
 
-void ReadPixels(png_structp png, png_infop info, Picture& picture)
+// Says whether all the rows were read: not where `isCancelled` said to stop.
+bool ReadPixels(png_structp png, png_infop info, Picture& picture, bool (*isCancelled)())
 {
     png_set_expand(png);
     png_set_swap(png);
@@ -87,9 +88,14 @@ void ReadPixels(png_structp png, png_infop info, Picture& picture)
                       {.colorPlanes = colorType & PNG_COLOR_MASK_COLOR ? 3 : 1,
                        .hasAlpha = (colorType & PNG_COLOR_MASK_ALPHA) != 0,
                        .bits = png_get_bit_depth(png, info)});
-    for (int pass = 0; pass < passes; ++pass)
-        for (int32_t y = 0; y < picture.Height(); ++y)
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int32_t y = 0; y < picture.Height(); ++y) {
+            if (isCancelled && isCancelled())
+                return false;
             png_read_row(png, picture.Pixel(0, y), nullptr);
+        }
+    }
+    return true;
 }
 
 void ReadMetadata(png_structp png, png_infop info, PictureFile& contents)
@@ -170,9 +176,10 @@ void WriteCarried(png_structp png, png_infop info, const CarriedMetadata& carrie
 
 } // namespace
 
-PictureFile DecodePng(std::string_view bytes)
+PictureFile DecodePng(std::string_view bytes, bool (*isCancelled)())
 {
     PictureFile contents;
+    bool wasCancelled = false;
     Png(Png::Direction::kRead).Do([&](png_structp png, png_infop info) {
         png_set_read_fn(png, &bytes, ReadFromView);
         png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
@@ -180,11 +187,15 @@ PictureFile DecodePng(std::string_view bytes)
         png_read_info(png, info);
         if (png_get_rowbytes(png, info) > bytes.size() * kBestDeflateRatio / png_get_image_height(png, info))
             png_error(png, "more pixels than the file could hold");
-        ReadPixels(png, info, contents.picture);
+        wasCancelled = !ReadPixels(png, info, contents.picture, isCancelled);
+        if (wasCancelled)
+            return;
         png_read_end(png, info);
         ReadMetadata(png, info, contents);
         ReadCarried(png, info, contents.carried);
     });
+    if (wasCancelled)
+        throw ReadCancelled();
     return contents;
 }
 

@@ -305,7 +305,7 @@ bool HeldAsThePictureHoldsThem(TIFF* tiff, const TiffSamples& samples)
 
 } // namespace
 
-Picture DecodeTiffPixels(std::string_view bytes)
+Picture DecodeTiffPixels(std::string_view bytes, bool (*isCancelled)())
 {
     TiffSource source{bytes};
     const TiffOwner owner = OpenForPixels(source);
@@ -329,6 +329,8 @@ Picture DecodeTiffPixels(std::string_view bytes)
     const Unpack unpack = UnpackerFor(samples.bits);
     const bool copy = HeldAsThePictureHoldsThem(tiff, samples);
     for (uint32_t top = 0; top < height; top += reading.bandRows) {
+        if (isCancelled && isCancelled())
+            throw ReadCancelled();
         const uint32_t rows = std::min(reading.bandRows, height - top);
         DecodeBand(pieces, reading, top, rows);
         // A file whose first band decodes may well be whole: room is then reserved for the rest, which is touched only

@@ -157,7 +157,7 @@ void Report(const CommandLine& line, const Outcome& outcome)
 // A run that Ctrl+C stopped says so, and names no profile as applied.
 ExitStatus Cancelled()
 {
-    PrintStatus("cancelled");
+    PrintCancelled();
     return kNotAccepted;
 }
 
@@ -180,6 +180,18 @@ ExitStatus Save(const CommandLine& line, PictureFile file, const Descriptor& des
     return kAccepted;
 }
 
+// Nothing where Ctrl+C came as it was read, which takes seconds for a large picture.
+std::optional<PictureFile> ReadInput(const CommandLine& line, const Plugin& plugin)
+{
+    try {
+        return WithFile(*line.input, [&](const fs::path& path) {
+            return ReadPictureFile(path, plugin.GetMaximumSize(), WasInterrupted);
+        });
+    } catch (const ReadCancelled&) {
+        return std::nullopt;
+    }
+}
+
 // A silent run asks whether to stop as it goes; the dialog waits for its user, and nothing asks meanwhile.
 Outcome RunFilter(const CommandLine& line, const Plugin& plugin, Picture picture, RunOptions options)
 {
@@ -199,8 +211,10 @@ ExitStatus Correct(const CommandLine& line)
         WithFile(*line.record, CheckWritable);
     // The filter's limit is known before the picture is read, so that a picture too large for it takes no memory.
     const Plugin plugin = LoadPlugin();
-    PictureFile file =
-        WithFile(*line.input, [&](const fs::path& path) { return ReadPictureFile(path, plugin.GetMaximumSize()); });
+    std::optional<PictureFile> input = ReadInput(line, plugin);
+    if (!input)
+        return Cancelled();
+    PictureFile file = std::move(*input);
     options.xmpPacket = ChooseMetadata(line, file);
     options.title = *line.input;
     if (!plugin.Accepts(file.picture))

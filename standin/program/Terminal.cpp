@@ -13,6 +13,7 @@ namespace {
 
 size_t gProgressLength = 0;
 std::atomic<bool> gInterrupted = false;
+std::atomic<bool> gCancelledSaid = false;
 std::atomic<std::optional<unsigned>> gEndStatus;
 
 bool IsTerminal(DWORD stream)
@@ -32,11 +33,15 @@ void Write(DWORD stream, std::string_view text)
     }
 }
 
+// Ending the process as ExitProcess does would first stop the other threads wherever they are, and then run the
+// libraries' detach code. Under Wine that code now and then waits for ever on a lock that the dialog's thread held as
+// it made or hid a window; so the process is ended as it stands. Only the dialog's wait comes here, and the files that
+// a run writes are made after it.
 void EndIfAsked()
 {
     if (const auto status = gEndStatus.load(); status && gInterrupted) {
-        PrintStatus("cancelled");
-        ::ExitProcess(*status);
+        PrintCancelled();
+        ::TerminateProcess(::GetCurrentProcess(), *status);
     }
 }
 
@@ -60,6 +65,12 @@ void PrintStatus(std::string_view line)
 {
     ClearProgress();
     Write(STD_ERROR_HANDLE, std::string(line) + '\n');
+}
+
+void PrintCancelled()
+{
+    if (!gCancelledSaid.exchange(true))
+        PrintStatus("cancelled");
 }
 
 void PrintComplaint(std::string_view message)

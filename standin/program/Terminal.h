@@ -9,6 +9,8 @@ namespace StandIn {
 void PrintOutput(std::string_view text);
 // A line on standard error, in place of the progress if that is showing.
 void PrintStatus(std::string_view line);
+// That the run was cancelled, once however many threads or Ctrl+Cs say so.
+void PrintCancelled();
 // The program's name and the message, made into one line of reasonable length.
 void PrintComplaint(std::string_view message);
 

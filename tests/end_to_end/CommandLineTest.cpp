@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <map>
+#include <psapi.h>
 #include <random>
 #include <set>
 #include <thread>
@@ -519,6 +520,37 @@ TEST_F(CommandLine, CtrlCBeforeTheNewPictureReplacesTheOldOneCancelsTheRunAtOnce
         EXPECT_THAT(exit.output, testing::EndsWith("no profile applied\ncancelled\n"));
         EXPECT_LT(exit.sinceCtrlC, 1s);
         EXPECT_TRUE(mFolder.Read(out) == "the old picture") << "the picture was replaced";
+        EXPECT_EQ(mFolder.List(), filesBefore);
+    }
+}
+
+// Whether the program takes more than so many bytes of memory.
+bool TakesMoreThan(DWORD process, uintmax_t bytes)
+{
+    const Owner program(::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+    PROCESS_MEMORY_COUNTERS memory = {.cb = sizeof memory};
+    return ::GetProcessMemoryInfo(program.get(), &memory, sizeof memory) && memory.WorkingSetSize > bytes;
+}
+
+// A large picture takes seconds to read, and each reader asks as it goes whether to stop.
+TEST_F(CommandLine, CtrlCWhileThePictureIsReadCancelsTheRunAtOnce)
+{
+    const Picture picture = Noise(6000, 4000);
+    Save("large.png", picture);
+    Save("large.jpg", picture);
+    WriteTiff(PathOf("large.tif"), picture);
+    mFolder.Write("out.png", "the old picture");
+    const auto filesBefore = mFolder.List();
+    for (const char* in : {"large.png", "large.jpg", "large.tif"}) {
+        SCOPED_TRACE(in);
+        // Beyond what it took before, it then holds the file and has made room for some of the picture.
+        const uintmax_t decoding = std::filesystem::file_size(PathOf(in)) + picture.RowBytes() * picture.Height();
+        const auto isDecoding = [&](DWORD process) { return TakesMoreThan(process, decoding); };
+        const Exit exit = ExecuteAndInterruptWhen(in + " --silent -o out.png"s, isDecoding);
+        EXPECT_EQ(exit.status, 1u) << exit.output;
+        EXPECT_EQ(exit.output, "cancelled\n");
+        EXPECT_LT(exit.sinceCtrlC, 1s);
+        EXPECT_TRUE(mFolder.Read("out.png") == "the old picture") << "the picture was replaced";
         EXPECT_EQ(mFolder.List(), filesBefore);
     }
 }

@@ -173,6 +173,45 @@ SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
     expect_out_as_it_was
 }
 
+# Waits for the dialog's window to show on the display.
+dialog_shows() {
+    for _ in {1..1500}; do
+        ! xdotool search --onlyvisible --name '^Aplanis' >/dev/null 2>&1 || return 0
+        kill -0 "$1" 2>/dev/null || fail "the program ended before its dialog showed"
+        sleep 0.02
+    done
+    fail "the dialog never showed"
+}
+
+# Ctrl+C as the dialog's window is made, or as it is hidden once its user has pressed Enter. Wine ending the program
+# from the thread that Ctrl+C starts could hang for good there, and the launcher then said 'cancelled' again.
+SaysCancelledOnceAndEndsAtOnceWhereCtrlCReachesTheDialog() {
+    local number ctrl_c took i
+    read -r displays number < <(Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1 </dev/null & printf '%s ' $!)
+    export DISPLAY=:$number
+    # Wine's own processes start with the prefix's first run, in its group, which no Ctrl+C reaches here.
+    start first --help
+    finish "$first" 60
+    for ((i = 0; i < 24; ++i)); do
+        run start dialog
+        dialog_shows "$dialog"
+        if ((i % 2 == 0)); then
+            sleep "0.$((i / 2 % 4))"
+        else
+            sleep 0.5
+            xdotool key Return
+            sleep "$((i / 2 % 5 * 3 / 10)).$((i / 2 % 5 * 3 % 10))"
+        fi
+        kill -INT -- "-$dialog"
+        ctrl_c=$(date +%s%N)
+        finish "$dialog" 15
+        took=$((($(date +%s%N) - ctrl_c) / 1000000))
+        ((took < 2000)) || fail "run $i ended $took ms after Ctrl+C"
+        expect_cancelled dialog
+        expect_out_as_it_was
+    done
+}
+
 echo old >"$work/out.png"
 make_tree
 "$case"

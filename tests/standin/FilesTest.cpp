@@ -2,6 +2,7 @@
 #include "standin/DescriptorText.h"
 #include "standin/files/Codecs.h"
 #include "support/FileParts.h"
+#include "support/FlatFiles.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestLenses.h"
 #include "support/TestPictures.h"
@@ -141,6 +142,52 @@ TEST_F(PictureFiles, AreRefusedWhenCutShort)
     for (const std::string& whole : {EncodePng({Waves(20, 20)}), EncodeJpeg(Waves(20, 20))})
         for (size_t size = 0; size < whole.size(); size += 23)
             EXPECT_THROW(Decode(whole.substr(0, size)), BadInput) << size << " of " << whole.size();
+}
+
+// The codecs are asked with no state of their own, as they would ask whether Ctrl+C came. This says to stop when it has
+// been asked as often as the test set.
+int gQuestions = 0;
+constexpr int kStopAtQuestion = 12;
+
+bool StopsAtTheQuestionSet()
+{
+    return ++gQuestions == kStopAtQuestion;
+}
+
+template <typename Decode>
+bool IsCancelled(const Decode& decode)
+{
+    try {
+        decode();
+    } catch (const ReadCancelled&) {
+        return true;
+    }
+    return false;
+}
+
+// Each codec asks before every row, or band of rows, and stops once it is told to.
+TEST_F(PictureFiles, CodecsStopAtTheRowWhereTheyAreToldTo)
+{
+    const Picture picture = Waves(40, 30);
+    const std::string png = EncodePng({picture}), jpeg = EncodeJpeg(picture);
+    const std::string tiff = FlatTiff({40, 30, 3, TiffCompression::kLzw, 1}, {40, 150, 220});
+    const auto stops = StopsAtTheQuestionSet;
+    const struct {
+        const char* name;
+        std::function<bool()> isCancelled;
+    } cases[] = {
+        {"JPEG encoder", [&] { return EncodeJpeg(picture, {}, stops).empty(); }},
+        {"PNG encoder", [&] { return EncodePng({picture}, stops).empty(); }},
+        {"JPEG decoder", [&] { return IsCancelled([&] { DecodeJpegPixels(jpeg, stops); }); }},
+        {"PNG decoder", [&] { return IsCancelled([&] { DecodePng(png, stops); }); }},
+        {"TIFF decoder", [&] { return IsCancelled([&] { DecodeTiffPixels(tiff, stops); }); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gQuestions = 0;
+        EXPECT_TRUE(c.isCancelled());
+        EXPECT_EQ(gQuestions, kStopAtQuestion);
+    }
 }
 
 TEST(Recording, ReadsBackExactly)
