@@ -250,13 +250,15 @@ ExitStatus Execute(std::span<const std::string> arguments)
 }
 
 // Under Wine a program whose server goes away ends with 0, as though it had done its job. So where the launcher names a
-// file, it lies there from the program's start until the program returns.
+// file, it lies there from the program's start until the program returns. The name is the program's alone: a program
+// that a test starts from here must not answer for this one.
 class UnfinishedMark {
 public:
     UnfinishedMark()
     {
         if (const wchar_t* name = ::_wgetenv(L"APLANIS_UNFINISHED"))
             mFile = ResolvePath(ToUtf8(name));
+        ::SetEnvironmentVariableW(L"APLANIS_UNFINISHED", nullptr);
         if (!mFile.empty())
             ::CloseHandle(::CreateFileW(mFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     }
