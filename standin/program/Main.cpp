@@ -250,8 +250,8 @@ ExitStatus Execute(std::span<const std::string> arguments)
 }
 
 // Under Wine a program whose server goes away ends with 0, as though it had done its job. So where the launcher names a
-// file, it lies there from the program's start until the program returns. The name is the program's alone: a program
-// that a test starts from here must not answer for this one.
+// file, it lies there from the program's start until the program returns. The name is the program's alone, not that
+// of a program it starts.
 class UnfinishedMark {
 public:
     UnfinishedMark()
