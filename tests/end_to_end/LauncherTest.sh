@@ -181,10 +181,15 @@ start_display() {
     printf -v "$1" :%s "$number"
 }
 
+# is_as_it_was FILE: whether the file still holds what the test put there.
+is_as_it_was() {
+    echo old | cmp -s - "$1"
+}
+
 # expect_written NAME: the run NAME ended with 0 and wrote its OUT, NAME.png.
 expect_written() {
     [ "$status" = 0 ] || fail "$1 exited $status"
-    [ "$(cat "$work/$1.png")" != old ] || fail "$1 exited 0 and left its OUT as it was"
+    ! is_as_it_was "$work/$1.png" || fail "$1 exited 0 and left its OUT as it was"
 }
 
 # Wine's processes may be on the display that a run without one started, so that display outlives the run for as long
@@ -218,7 +223,7 @@ ARunThatWineEndsIsNoSuccess() {
     done
     WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
     finish "$silent" 15
-    [ "$status" != 0 ] || [ "$(cat "$work/out.png")" != old ] || fail "exit 0, and OUT as it was"
+    [ "$status" != 0 ] || ! is_as_it_was "$work/out.png" || fail "exit 0, and OUT as it was"
     [ "$status" = 0 ] || expect_out_as_it_was
 }
 
