@@ -263,6 +263,31 @@ ExitStatus Execute(std::span<const std::string> arguments)
     return kNotAccepted;
 }
 
+// Under Wine a program whose server goes away ends with 0, as though it had done its job. So where the launcher names a
+// file, it lies there from the program's start until the program returns. The name is the program's alone, not that
+// of a program it starts.
+class UnfinishedMark {
+public:
+    UnfinishedMark()
+    {
+        if (const wchar_t* name = ::_wgetenv(L"APLANIS_UNFINISHED"))
+            mFile = ResolvePath(ToUtf8(name));
+        ::SetEnvironmentVariableW(L"APLANIS_UNFINISHED", nullptr);
+        if (!mFile.empty())
+            ::CloseHandle(::CreateFileW(mFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    }
+    ~UnfinishedMark()
+    {
+        if (!mFile.empty())
+            ::DeleteFileW(mFile.c_str());
+    }
+    UnfinishedMark(const UnfinishedMark&) = delete;
+    UnfinishedMark& operator=(const UnfinishedMark&) = delete;
+
+private:
+    fs::path mFile;
+};
+
 } // namespace
 } // namespace StandIn
 
@@ -280,6 +305,7 @@ extern "C" __attribute__((section(".CRT$XLB"), used)) const PIMAGE_TLS_CALLBACK 
 
 int wmain(int count, wchar_t** words)
 {
+    const StandIn::UnfinishedMark unfinished;
     std::vector<std::string> arguments;
     for (const wchar_t* word : std::span(words, count).subspan(1))
         arguments.push_back(StandIn::ToUtf8(word));

@@ -169,7 +169,111 @@ SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
     kill -KILL "$pid"
     finish "$silent" 15
     [ "$status" = 1 ] || fail "exit $status, not 1"
-    [ "$(said silent)" = "aplanis: the system ended the run, maybe for lack of memory" ] || fail "said '$(said silent)'"
+    [ "$(said silent)" = "aplanis: the run was killed, maybe by the system for lack of memory" ] || fail "said '$(said silent)'"
+    expect_out_as_it_was
+}
+
+# start_display NAME: starts an Xvfb of the test's own, as the user's display, and sets NAME to its DISPLAY.
+start_display() {
+    local pid number
+    read -r pid number < <(Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1 </dev/null & printf '%s ' $!)
+    displays+=("$pid")
+    printf -v "$1" :%s "$number"
+}
+
+# is_as_it_was FILE: whether the file still holds what the test put there.
+is_as_it_was() {
+    echo old | cmp -s - "$1"
+}
+
+# expect_written NAME: the run NAME ended with 0 and wrote its OUT, NAME.png.
+expect_written() {
+    [ "$status" = 0 ] || fail "$1 exited $status"
+    ! is_as_it_was "$work/$1.png" || fail "$1 exited 0 and left its OUT as it was"
+}
+
+# Wine's processes may be on the display that a run without one started, so that display outlives the run for as long
+# as a run on the user's display uses the prefix.
+RunsOnADisplayGoOnBesideARunWithoutOne() {
+    local display
+    unset DISPLAY
+    start_display display
+    echo old >"$work/going.png" && echo old >"$work/alone.png" && echo old >"$work/after.png"
+    DISPLAY=$display start going "$source_tree/samples/facade.png" --silent -o "$work/going.png"
+    stop_as_it_corrects "$going" going
+    start alone "$source_tree/samples/facade.png" --silent -o "$work/alone.png"
+    finish "$alone" 30
+    expect_written alone
+    DISPLAY=$display start after "$source_tree/samples/facade.png" --silent -o "$work/after.png"
+    finish "$after" 30
+    expect_written after
+    kill -0 "$going" 2>/dev/null || fail "the run on the display ended with the run without one"
+    kill -CONT "$(program_of "$going")"
+    finish "$going" 30
+    expect_written going
+}
+
+# A program of Wine's ends with 0 when its Wine server goes, whoever takes it down.
+ARunThatWineEndsIsNoSuccess() {
+    unset DISPLAY
+    run start silent --silent
+    program_of "$silent" >/dev/null
+    until [ -s "$work/silent.err" ]; do
+        sleep 0.01
+    done
+    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
+    finish "$silent" 15
+    [ "$status" != 0 ] || ! is_as_it_was "$work/out.png" || fail "exit 0, and OUT as it was"
+    [ "$status" = 0 ] || expect_out_as_it_was
+}
+
+# waits until nothing of the prefix is left, the display that the run started among it.
+expect_nothing_left() {
+    for ((tick = 0; tick < 200; ++tick)); do
+        [ -n "$(prefix_processes)" ] || return 0
+        sleep 0.1
+    done
+    fail "processes of the prefix are left: $(prefix_processes | xargs ps -o pid=,args= -p)"
+}
+
+# The entry script, with a build that has nothing to do: the test's program is built already.
+make_entry() {
+    cp "$source_tree/aplanis" "$work/tree/"
+    printf '#!/bin/sh\n' >"$work/tree/tools/build"
+    chmod +x "$work/tree/tools/build"
+    ln -s "$(dirname "$program")" "$work/tree/build/release"
+}
+
+# As a supervisor's `kill` or a closing terminal sends them, to the entry script alone.
+TermAndHupToTheEntryScriptEndTheRunAsCtrlCDoes() {
+    unset DISPLAY
+    local signal entry
+    make_entry
+    for signal in TERM HUP; do
+        rm -f "$work/entry.err"
+        (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" \
+            --silent -o "$work/out.png" </dev/null 2>"$work/entry.err") &
+        entry=$!
+        launchers+=("$entry")
+        until [ -s "$work/entry.err" ]; do
+            kill -0 "$entry" 2>/dev/null || fail "the run ended before the program corrected the picture"
+            sleep 0.01
+        done
+        kill -"$signal" "$entry"
+        finish "$entry" 15
+        expect_cancelled entry
+        expect_nothing_left
+        expect_out_as_it_was
+    done
+}
+
+# Killed outright, the launcher takes its program with it, and what the run started for it goes soon after.
+AKilledLauncherLeavesNothingOfItsRunBehind() {
+    unset DISPLAY
+    run start silent --silent
+    program_of "$silent" >/dev/null
+    kill -KILL "$silent"
+    expect_nothing_left
     expect_out_as_it_was
 }
 
