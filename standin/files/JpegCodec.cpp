@@ -53,6 +53,8 @@ void Flush(j_compress_ptr jpeg, size_t bytes)
 struct Failure {
     jpeg_error_mgr manager;
     std::jmp_buf start;
+    // Where the steps were told to stop, which they can only do by the same jump.
+    bool cancelled = false;
 };
 
 template <typename Codec>
@@ -144,6 +146,8 @@ void Decompress(std::string_view bytes, const Steps& steps)
     ReportTo(jpeg, failure);
     if (setjmp(failure.start)) {
         jpeg_destroy_decompress(&jpeg);
+        if (failure.cancelled)
+            throw ReadCancelled();
         throw BadInput("is damaged, or of a kind that the host cannot decode");
     }
     jpeg_create_decompress(&jpeg);
@@ -161,6 +165,25 @@ void FromInks(const JSAMPLE* inks, uint8_t* colours, JDIMENSION width, bool comp
         for (int colour = 0; colour < 3; ++colour)
             colours[colour] = static_cast<uint8_t>((kFull - ink(colour)) * (kFull - ink(3)) / kFull);
     }
+}
+
+// A file of several scans, as a progressive one is, is gathered whole before its first row can be made, which takes
+// seconds for a large picture. libjpeg reports as it gathers, and `isCancelled` is asked then too.
+struct Gathering {
+    jpeg_progress_mgr manager;
+    bool (*isCancelled)();
+};
+
+void AskAsItGathers(jpeg_decompress_struct& jpeg, Gathering& gathering)
+{
+    gathering.manager.progress_monitor = [](j_common_ptr common) {
+        if (!reinterpret_cast<Gathering*>(common->progress)->isCancelled())
+            return;
+        auto* failure = reinterpret_cast<Failure*>(common->err);
+        failure->cancelled = true;
+        std::longjmp(failure->start, 1);
+    };
+    jpeg.progress = &gathering.manager;
 }
 
 enum class Ending { kWhole, kCancelled, kOutOfMemory };
@@ -195,7 +218,12 @@ Picture DecodeJpegPixels(std::string_view bytes, bool (*isCancelled)())
         const bool isGrey = jpeg.jpeg_color_space == JCS_GRAYSCALE;
         const bool isInks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
         jpeg.out_color_space = isGrey ? JCS_GRAYSCALE : isInks ? JCS_CMYK : JCS_RGB;
+        Gathering gathering = {.manager = {}, .isCancelled = isCancelled};
+        if (isCancelled)
+            AskAsItGathers(jpeg, gathering);
         jpeg_start_decompress(&jpeg);
+        // The rows are asked about below.
+        jpeg.progress = nullptr;
         try {
             picture = Picture(static_cast<int32_t>(jpeg.output_width), static_cast<int32_t>(jpeg.output_height),
                               {.colorPlanes = isGrey ? 1 : 3});

@@ -7,7 +7,10 @@
 #include "support/TestLenses.h"
 #include "support/TestPictures.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gmock/gmock.h>
+#include <jpeglib.h>
 
 namespace {
 
@@ -154,6 +157,35 @@ bool StopsAtTheQuestionSet()
     return ++gQuestions == kStopAtQuestion;
 }
 
+// A progressive JPEG, whose scans a decoder gathers whole before it makes the first row. The writer of the codecs makes
+// none, so this writes it itself.
+std::string ProgressiveJpeg(const Picture& picture)
+{
+    jpeg_compress_struct jpeg = {};
+    jpeg_error_mgr errors;
+    jpeg.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&jpeg);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&jpeg, &bytes, &size);
+    jpeg.image_width = picture.Width();
+    jpeg.image_height = picture.Height();
+    jpeg.input_components = 3;
+    jpeg.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&jpeg);
+    jpeg_simple_progression(&jpeg);
+    jpeg_start_compress(&jpeg, true);
+    while (jpeg.next_scanline < jpeg.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(picture.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
+        jpeg_write_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_compress(&jpeg);
+    jpeg_destroy_compress(&jpeg);
+    std::string file(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return file;
+}
+
 template <typename Decode>
 bool IsCancelled(const Decode& decode)
 {
@@ -171,6 +203,8 @@ TEST_F(PictureFiles, CodecsStopAtTheRowWhereTheyAreToldTo)
     const Picture picture = Waves(40, 30);
     const std::string png = EncodePng({picture}), jpeg = EncodeJpeg(picture);
     const std::string tiff = FlatTiff({40, 30, 3, TiffCompression::kLzw, 1}, {40, 150, 220});
+    // Fewer rows than questions: only the gathering of its scans is asked often enough to stop.
+    const std::string progressive = ProgressiveJpeg(Waves(40, kStopAtQuestion / 2));
     const auto stops = StopsAtTheQuestionSet;
     const struct {
         const char* name;
@@ -179,6 +213,7 @@ TEST_F(PictureFiles, CodecsStopAtTheRowWhereTheyAreToldTo)
         {"JPEG encoder", [&] { return EncodeJpeg(picture, {}, stops).empty(); }},
         {"PNG encoder", [&] { return EncodePng({picture}, stops).empty(); }},
         {"JPEG decoder", [&] { return IsCancelled([&] { DecodeJpegPixels(jpeg, stops); }); }},
+        {"progressive JPEG decoder", [&] { return IsCancelled([&] { DecodeJpegPixels(progressive, stops); }); }},
         {"PNG decoder", [&] { return IsCancelled([&] { DecodePng(png, stops); }); }},
         {"TIFF decoder", [&] { return IsCancelled([&] { DecodeTiffPixels(tiff, stops); }); }},
     };
