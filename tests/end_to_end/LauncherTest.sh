@@ -244,26 +244,45 @@ make_entry() {
     ln -s "$(dirname "$program")" "$work/tree/build/release"
 }
 
+# Starts the entry script in a session of its own, and sends it SIGNAL once the program has said what it hands the
+# filter: to the entry script alone, or, with the prefix -, to every process of the run.
+signal_the_entry() {
+    local entry
+    rm -f "$work/entry.err"
+    (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" \
+        --silent -o "$work/out.png" </dev/null 2>"$work/entry.err") &
+    entry=$!
+    launchers+=("$entry")
+    until [ -s "$work/entry.err" ]; do
+        kill -0 "$entry" 2>/dev/null || fail "the run ended before the program corrected the picture"
+        sleep 0.01
+    done
+    kill -"$1" -- "$2$entry"
+    finish "$entry" 15
+    expect_cancelled entry
+    expect_nothing_left
+    expect_out_as_it_was
+}
+
 # As a supervisor's `kill` or a closing terminal sends them, to the entry script alone.
 TermAndHupToTheEntryScriptEndTheRunAsCtrlCDoes() {
     unset DISPLAY
-    local signal entry
+    local signal
     make_entry
     for signal in TERM HUP; do
-        rm -f "$work/entry.err"
-        (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" \
-            --silent -o "$work/out.png" </dev/null 2>"$work/entry.err") &
-        entry=$!
-        launchers+=("$entry")
-        until [ -s "$work/entry.err" ]; do
-            kill -0 "$entry" 2>/dev/null || fail "the run ended before the program corrected the picture"
-            sleep 0.01
-        done
-        kill -"$signal" "$entry"
-        finish "$entry" 15
-        expect_cancelled entry
-        expect_nothing_left
-        expect_out_as_it_was
+        signal_the_entry "$signal" ""
+    done
+}
+
+# As a supervisor that ends a whole group sends them. The launcher then has the signal twice, once from the entry
+# script, and the second could make it take its program's status for a wait cut short, so that the run said
+# 'cancelled' twice. Only some tries meet that moment, so each signal is tried a few times.
+TermAndHupToTheWholeRunSayCancelledOnce() {
+    unset DISPLAY
+    local signal
+    make_entry
+    for signal in TERM HUP TERM HUP TERM HUP; do
+        signal_the_entry "$signal" -
     done
 }
 
