@@ -1,9 +1,11 @@
 #include "standin/BadInput.h"
 #include "standin/files/Codecs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <iterator>
 
 // The library was built with its own boolean, an int, which is not the one that windows.h declares.
 #define boolean JpegBoolean
@@ -156,7 +158,22 @@ void Decompress(std::string_view bytes, const Steps& steps)
     jpeg_destroy_decompress(&jpeg);
 }
 
-// Inks are stored as their complement where the file was written with Adobe's marker, as nearly every CMYK JPEG is.
+// A file of inks says in an APP14 segment how its colours were transformed, and by that segment's presence that its
+// inks are stored as their complement, as nearly every such file's are. The segment is told by its first five bytes
+// and its length, as the library tells it.
+constexpr int kInkSegment = JPEG_APP0 + 14;
+constexpr unsigned char kInkSegmentStart[] = {0x41, 0x64, 0x6F, 0x62, 0x65};
+constexpr unsigned kInkSegmentBytes = 12;
+
+bool HasInkSegment(const jpeg_decompress_struct& jpeg)
+{
+    for (jpeg_saved_marker_ptr segment = jpeg.marker_list; segment; segment = segment->next)
+        if (segment->marker == kInkSegment && segment->data_length >= kInkSegmentBytes &&
+            std::equal(std::begin(kInkSegmentStart), std::end(kInkSegmentStart), segment->data))
+            return true;
+    return false;
+}
+
 void FromInks(const JSAMPLE* inks, uint8_t* colours, JDIMENSION width, bool complemented)
 {
     constexpr int kFull = UINT8_MAX;
@@ -192,6 +209,7 @@ enum class Ending { kWhole, kCancelled, kOutOfMemory };
 Ending ReadRows(jpeg_decompress_struct& jpeg, Picture& picture, bool (*isCancelled)())
 {
     const bool inks = jpeg.out_color_space == JCS_CMYK;
+    const bool complemented = inks && HasInkSegment(jpeg);
     JSAMPARRAY inkRow =
         inks ? (*jpeg.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&jpeg), JPOOL_IMAGE, jpeg.output_width * 4, 1)
              : nullptr;
@@ -202,7 +220,7 @@ Ending ReadRows(jpeg_decompress_struct& jpeg, Picture& picture, bool (*isCancell
         JSAMPROW into = inks ? inkRow[0] : row;
         jpeg_read_scanlines(&jpeg, &into, 1);
         if (inks)
-            FromInks(inkRow[0], row, jpeg.output_width, jpeg.saw_Adobe_marker);
+            FromInks(inkRow[0], row, jpeg.output_width, complemented);
     }
     return Ending::kWhole;
 }
@@ -214,6 +232,7 @@ Picture DecodeJpegPixels(std::string_view bytes, bool (*isCancelled)())
     Picture picture;
     Ending ending = Ending::kWhole;
     Decompress(bytes, [&](jpeg_decompress_struct& jpeg) {
+        jpeg_save_markers(&jpeg, kInkSegment, kInkSegmentBytes);
         jpeg_read_header(&jpeg, true);
         const bool isGrey = jpeg.jpeg_color_space == JCS_GRAYSCALE;
         const bool isInks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <gmock/gmock.h>
 #include <jpeglib.h>
 
@@ -157,9 +158,10 @@ bool StopsAtTheQuestionSet()
     return ++gQuestions == kStopAtQuestion;
 }
 
-// A progressive JPEG, whose scans a decoder gathers whole before it makes the first row. The writer of the codecs makes
-// none, so this writes it itself.
-std::string ProgressiveJpeg(const Picture& picture)
+// A JPEG as libjpeg itself writes it, of rows of three colours or four inks. The writer of the codecs makes neither a
+// progressive file nor one of inks.
+std::string LibraryJpeg(JDIMENSION width, JDIMENSION height, J_COLOR_SPACE space, bool progressive,
+                        const std::function<const uint8_t*(JDIMENSION)>& rowAt)
 {
     jpeg_compress_struct jpeg = {};
     jpeg_error_mgr errors;
@@ -168,15 +170,17 @@ std::string ProgressiveJpeg(const Picture& picture)
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = picture.Width();
-    jpeg.image_height = picture.Height();
-    jpeg.input_components = 3;
-    jpeg.in_color_space = JCS_RGB;
+    jpeg.image_width = width;
+    jpeg.image_height = height;
+    jpeg.input_components = space == JCS_CMYK ? 4 : 3;
+    jpeg.in_color_space = space;
     jpeg_set_defaults(&jpeg);
-    jpeg_simple_progression(&jpeg);
+    jpeg_set_quality(&jpeg, 100, true);
+    if (progressive)
+        jpeg_simple_progression(&jpeg);
     jpeg_start_compress(&jpeg, true);
     while (jpeg.next_scanline < jpeg.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(picture.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
+        JSAMPROW row = const_cast<JSAMPROW>(rowAt(jpeg.next_scanline));
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);
@@ -184,6 +188,58 @@ std::string ProgressiveJpeg(const Picture& picture)
     std::string file(reinterpret_cast<const char*>(bytes), size);
     std::free(bytes);
     return file;
+}
+
+// A progressive JPEG, whose scans a decoder gathers whole before it makes the first row.
+std::string ProgressiveJpeg(const Picture& picture)
+{
+    return LibraryJpeg(picture.Width(), picture.Height(), JCS_RGB, true,
+                       [&](JDIMENSION y) { return picture.Pixel(0, static_cast<int32_t>(y)); });
+}
+
+// The file less its segments of one kind, those before its first scan.
+std::string WithoutSegments(std::string file, unsigned char kind)
+{
+    constexpr unsigned char kScan = 0xDA;
+    for (size_t at = 2; at + 4 <= file.size() && static_cast<unsigned char>(file[at + 1]) != kScan;) {
+        const size_t length = static_cast<unsigned char>(file[at + 2]) << 8 | static_cast<unsigned char>(file[at + 3]);
+        if (static_cast<unsigned char>(file[at + 1]) == kind)
+            file.erase(at, 2 + length);
+        else
+            at += 2 + length;
+    }
+    return file;
+}
+
+// A JPEG of inks comes as the colours that they print. Its inks are stored as their complement where the file has the
+// segment that says so, as libjpeg writes it and nearly every such file has it, and as they are where it has not.
+TEST_F(PictureFiles, JpegOfInksIsReadAsTheColoursThatTheyPrint)
+{
+    constexpr JDIMENSION kSide = 16;
+    constexpr unsigned char kInkSegment = 0xEE;
+    const uint8_t stored[] = {0, 64, 128, 32};
+    std::vector<uint8_t> row;
+    for (JDIMENSION x = 0; x < kSide; ++x)
+        row.insert(row.end(), std::begin(stored), std::end(stored));
+    const std::string withSegment = LibraryJpeg(kSide, kSide, JCS_CMYK, false, [&](JDIMENSION) { return row.data(); });
+    const std::string withoutSegment = WithoutSegments(withSegment, kInkSegment);
+    ASSERT_LT(withoutSegment.size(), withSegment.size());
+    // Each colour is what is left of white by its ink, times what is left by black.
+    const struct {
+        const char* name;
+        const std::string& file;
+        int colours[3];
+    } cases[] = {
+        {"with the segment", withSegment, {0 * 32 / 255, 64 * 32 / 255, 128 * 32 / 255}},
+        {"without it", withoutSegment, {255 * 223 / 255, 191 * 223 / 255, 127 * 223 / 255}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture picture = DecodeJpegPixels(c.file);
+        ASSERT_EQ(picture.Format(), PixelFormat{3});
+        for (int colour = 0; colour < 3; ++colour)
+            EXPECT_NEAR(picture.Sample(kSide / 2, kSide / 2, colour), c.colours[colour], 2) << "colour " << colour;
+    }
 }
 
 template <typename Decode>
