@@ -11,11 +11,11 @@ namespace StandIn {
 constexpr size_t kBestDeflateRatio = 1032;
 
 // Through libpng, since Wine's own codec does not give 16-bit samples back as they were.
-PictureFile DecodePng(std::string_view bytes, bool (*isCancelled)() = nullptr);
+PictureFile DecodePng(std::string_view bytes, bool (*isCancelled)());
 std::string EncodePng(const PictureFile& contents, bool (*isCancelled)() = nullptr);
 
 // Through libtiff, which reads every kind that the host can hold. Refusals name the kind.
-Picture DecodeTiffPixels(std::string_view bytes, bool (*isCancelled)() = nullptr);
+Picture DecodeTiffPixels(std::string_view bytes, bool (*isCancelled)());
 
 // Through libjpeg, since Windows' encoder here keeps a quality of its own and halves the colours' resolution, and its
 // decoder does a whole picture in one call, which cannot stop. Pictures have 8 bits, grey or RGB, and no transparency;

@@ -190,21 +190,30 @@ bool ExifEditor::IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) co
         if (directory.at && overlaps(*directory.at, directory.room))
             return false;
         for (const Entry& entry : directory.entries) {
-            const uint64_t bytes = uint64_t{entry.count} * FormatBytes(entry.format);
-            if (&entry != &owner && entry.values.empty() && bytes > 4 &&
-                overlaps(NumberIn(entry.field).value_or(0), bytes))
+            const std::optional<Stretch> values = ValuesOf(entry);
+            if (&entry != &owner && values && overlaps(values->first, values->second - values->first))
                 return false;
         }
     }
     return true;
 }
 
+// Where in the block an entry's values lie, for one whose field points to them.
+std::optional<ExifEditor::Stretch> ExifEditor::ValuesOf(const Entry& entry) const
+{
+    const uint64_t size = uint64_t{entry.count} * FormatBytes(entry.format);
+    if (!entry.values.empty() || size <= 4)
+        return std::nullopt;
+    const uint64_t at = NumberIn(entry.field).value_or(0);
+    return Stretch{at, at + size};
+}
+
 // An entry whose values lie past the end of the block says nothing that can be read, and is left out: what is
 // appended to the block could otherwise come to lie where it points.
 bool ExifEditor::PointsOutside(const Entry& entry) const
 {
-    const uint64_t size = uint64_t{entry.count} * FormatBytes(entry.format);
-    return entry.values.empty() && size > 4 && NumberIn(entry.field).value_or(0) + size > mTiff.size();
+    const std::optional<Stretch> values = ValuesOf(entry);
+    return values && values->second > mTiff.size();
 }
 
 void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values)
@@ -269,10 +278,8 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
         if (StaysWhereItWas(directory))
             used = std::max(used, *directory.at + directory.room);
         for (const Entry& entry : directory.entries) {
-            const uint64_t size = uint64_t{entry.count} * FormatBytes(entry.format);
-            const uint64_t at = NumberIn(entry.field).value_or(0);
-            if (entry.values.empty() && size > 4 && at + size <= mTiff.size())
-                used = std::max<size_t>(used, at + size);
+            if (const std::optional<Stretch> values = ValuesOf(entry); values && values->second <= mTiff.size())
+                used = std::max<size_t>(used, values->second);
         }
     }
     const std::vector<Entry>& exif = directories[static_cast<int>(kExif)].entries;

@@ -70,10 +70,11 @@ private:
     static Entry* OnlyEntry(Directory& directory, uint16_t tag);
     void ReadSubdirectory(ExifDirectory directory, uint16_t pointerTag);
     std::optional<uint32_t> NumberIn(std::string_view bytes) const;
+    using Stretch = std::pair<uint64_t, uint64_t>; // from its first byte to past its last
+    std::optional<Stretch> ValuesOf(const Entry& entry) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     bool PointsOutside(const Entry& entry) const;
     std::optional<size_t> ThumbnailCut(const Directory (&directories)[3]) const;
-    using Stretch = std::pair<uint64_t, uint64_t>; // from its first byte to past its last
     std::optional<Stretch> ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const;
     bool IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,
                            const std::optional<Stretch>& picture) const;

@@ -241,7 +241,7 @@ Picture DecodeJpegPixels(std::string_view bytes, bool (*isCancelled)())
         if (isCancelled)
             AskAsItGathers(jpeg, gathering);
         jpeg_start_decompress(&jpeg);
-        // The rows are asked about below.
+        // ReadRows asks before each row, where the monitor would only ask again.
         jpeg.progress = nullptr;
         try {
             picture = Picture(static_cast<int32_t>(jpeg.output_width), static_cast<int32_t>(jpeg.output_height),

@@ -35,8 +35,8 @@ void Write(DWORD stream, std::string_view text)
 
 // Ending the process as ExitProcess does would first stop the other threads wherever they are, and then run the
 // libraries' detach code. Under Wine that code now and then waits for ever on a lock that the dialog's thread held as
-// it made or hid a window; so the process is ended as it stands. Only the dialog's wait comes here, and the files that
-// a run writes are made after it.
+// it made or hid a window; so the process is ended as it stands. Only the waits for the dialog and the about box come
+// here, and the files that a run writes are made after them.
 void EndIfAsked()
 {
     if (const auto status = gEndStatus.load(); status && gInterrupted) {
