@@ -114,6 +114,12 @@ bool HasExtension(const fs::path& file, std::string_view extension)
     return EqualsIgnoringCase(ToUtf8(file.extension().native()), extension);
 }
 
+bool AreSameFile(const fs::path& a, const fs::path& b)
+{
+    std::error_code error;
+    return EqualsIgnoringCase(ToUtf8(a.native()), ToUtf8(b.native())) || fs::equivalent(a, b, error);
+}
+
 std::string ReadBytes(const fs::path& file)
 {
     std::error_code error;

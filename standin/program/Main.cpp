@@ -201,9 +201,23 @@ Outcome RunFilter(const CommandLine& line, const Plugin& plugin, Picture picture
     return Host(std::move(picture), std::move(options)).Run(plugin.GetEntryPoint());
 }
 
+// Written over a picture, the recording would leave text where the photograph was.
+void CheckRecordingHasAFileOfItsOwn(const CommandLine& line)
+{
+    const std::pair<const std::optional<std::string>&, const char*> pictures[] = {
+        {line.input, "is the picture to correct"},
+        {line.output, "is the picture to write"},
+    };
+    for (const auto& [picture, role] : pictures) {
+        if (line.record && picture && AreSameFile(ResolvePath(*line.record), ResolvePath(*picture)))
+            throw BadInput(*line.record + ": " + role + "; the recording needs a file of its own");
+    }
+}
+
 ExitStatus Correct(const CommandLine& line)
 {
     // Everything that can be wrong is found out before the user has put work into the dialog.
+    CheckRecordingHasAFileOfItsOwn(line);
     RunOptions options = MakeOptions(line);
     if (line.output)
         WithFile(*line.output, CheckPictureWritable);

@@ -172,6 +172,34 @@ TEST_F(CommandLine, RecordsAndPlaysARunAndLetsLaterOptionsWin)
     EXPECT_TRUE(IsCorrectionOf(Load("Ä.png"), mPicture, {.lens = pincushion, .degrees = -1}));
 }
 
+// Written over a picture, the recording would leave text where the photograph was, by whichever name it came there.
+TEST_F(CommandLine, RefusesARecordingThatNamesThePictureReadOrWrittenBeforeItRuns)
+{
+    mFolder.Write("out.png", "the old picture");
+    ASSERT_TRUE(::CreateHardLinkW(PathOf("linked.png").c_str(), PathOf("in.png").c_str(), nullptr));
+    const std::string picture = mFolder.Read("in.png");
+    const auto filesBefore = mFolder.List();
+    const std::pair<std::string, std::string> cases[] = {
+        {"--record in.png", "in.png: is the picture to correct"},
+        {"--record ./IN.PNG", "./IN.PNG: is the picture to correct"},
+        {"--record " + Quoted(PathOf("in.png")), ": is the picture to correct"},
+        {"--record linked.png", "linked.png: is the picture to correct"},
+        {"-o out.png --record sub/../out.png", "sub/../out.png: is the picture to write"},
+        {"-o new.png --record New.png", "New.png: is the picture to write"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        SCOPED_TRACE(options);
+        const Exit exit = Execute("in.png --silent " + options);
+        EXPECT_EQ(exit.status, 2u);
+        EXPECT_THAT(exit.output,
+                    testing::AllOf(testing::StartsWith("aplanis: "),
+                                   testing::EndsWith(complaint + "; the recording needs a file of its own\n")));
+        EXPECT_EQ(mFolder.List(), filesBefore);
+        EXPECT_TRUE(mFolder.Read("in.png") == picture) << "the picture was replaced";
+        EXPECT_TRUE(mFolder.Read("out.png") == "the old picture") << "the picture was replaced";
+    }
+}
+
 TEST_F(CommandLine, PrefersNamedMetadataToThePicturesOwnAndThatToTheSidecar)
 {
     const auto shotAt = [](double millimetres) { return Shot{{.k1 = millimetres / 200}, {}, {}, false, millimetres}; };
