@@ -2,6 +2,7 @@
 
 #include "standin/BadInput.h"
 #include "standin/files/Files.h"
+#include "standin/files/ProfileRecords.h"
 #include "standin/files/ProfileValues.h"
 #include "xmp/Packet.h"
 
@@ -70,6 +71,7 @@ ProfileSummary ReadCheckedProfile(const fs::path& file)
     const std::string document = ReadBytes(file);
     ProfileSummary summary = SummaryOf(file, document);
     CheckProfileValues(document);
+    CheckProfileRecords(document);
     return summary;
 }
 

@@ -22,8 +22,8 @@ struct ProfileSummary {
 
 // Throws BadInput for a file that is no profile.
 ProfileSummary ReadProfileSummary(const std::filesystem::path& file);
-// Throws BadInput also for a property that the filter could not read, which makes it refuse the whole file. The text
-// names the property and quotes its value.
+// Throws BadInput also for a property that the filter could not read, which makes it refuse the whole file, and for
+// records that it could not use. The text names the property and quotes its value.
 ProfileSummary ReadCheckedProfile(const std::filesystem::path& file);
 // The same of a profile held as text, such as the one a recorded run holds; nothing for a text that is no profile.
 std::optional<ProfileSummary> SummarizeProfile(std::string_view document);

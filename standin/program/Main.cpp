@@ -154,6 +154,27 @@ void Report(const CommandLine& line, const Outcome& outcome)
     }
 }
 
+// As the user named it. A recording's own profile may be of another machine, and the filter looks for one in its place.
+std::optional<std::string> ProfileNamedForTheRun(const CommandLine& line)
+{
+    std::optional<std::string> name = line.profile;
+    for (const std::string& assignment : line.assignments) {
+        if (const auto [key, value] = SplitAssignment(assignment); key == "LnPp")
+            name = value.empty() ? std::nullopt : std::optional<std::string>(value);
+    }
+    return name;
+}
+
+// The filter goes on with another profile, or none, where it cannot use the one named, for reasons that the checks
+// before the run do not all foresee. Such a run would pass for a correction by the profile.
+void CheckNamedProfileWasUsed(const CommandLine& line, const std::optional<Descriptor>& returned)
+{
+    const std::optional<std::string> named = ProfileNamedForTheRun(line);
+    const std::string used = returned ? returned->TextOf(Tavenir::Code("LnPp")) : "";
+    if (named && (used.empty() || !AreSameFile(ResolvePath(used), ResolvePath(*named))))
+        throw BadInput(*named + ": is a lens profile that the filter cannot use");
+}
+
 // A run that Ctrl+C stopped says so, and names no profile as applied.
 ExitStatus Cancelled()
 {
@@ -246,6 +267,8 @@ ExitStatus Correct(const CommandLine& line)
         return Cancelled();
     if (!outcome.IsAccepted())
         return kNotAccepted;
+    if (line.silent)
+        CheckNamedProfileWasUsed(line, outcome.descriptor);
     file.picture = std::move(outcome.picture);
     return Save(line, std::move(file), outcome.descriptor.value_or(Descriptor()));
 }

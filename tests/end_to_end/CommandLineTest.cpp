@@ -121,13 +121,18 @@ protected:
                output.empty();
     }
 
-    // The sample's profile with one value changed, as someone editing it by hand might change it.
-    void WriteSampleProfile(const char* name, std::string_view value, std::string_view replacement) const
+    // The sample's profile with one value changed, or every one like it, as someone editing it by hand might.
+    void WriteSampleProfile(const char* name, std::string_view value, std::string_view replacement,
+                            bool everywhere = false) const
     {
         std::string text = StandIn::ReadBytes(SampleFile("corvane-24-50.qvp"));
-        const size_t start = text.find(value);
+        size_t start = text.find(value);
         ASSERT_NE(start, text.npos) << value;
-        mFolder.Write(name, text.replace(start, value.size(), replacement));
+        do {
+            text.replace(start, value.size(), replacement);
+            start = text.find(value, start + replacement.size());
+        } while (everywhere && start != text.npos);
+        mFolder.Write(name, text);
     }
 
     const Picture mPicture = Waves(150, 100, {3, true, 16});
@@ -424,6 +429,13 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     WriteSampleProfile("komma.qvp", "RadialDistortParam1=\"-0.19\"", "RadialDistortParam1=\"-0,19\"");
     // In the second record, and in a model within the geometric one.
     WriteSampleProfile("large.qvp", "ScaleFactor=\"0.999\"", "ScaleFactor=\"1e39\"");
+    // The filter takes records neither of two cameras nor without models of a version that it knows.
+    WriteSampleProfile(
+        "sensors.qvp",
+        "c:SensorFormatFactor=\"1\"\n              c:ImageWidth=\"1500\" c:ImageLength=\"1000\" c:FocalLength=\"50\"",
+        "c:SensorFormatFactor=\"1.6\"\n              c:ImageWidth=\"1500\" c:ImageLength=\"1000\" "
+        "c:FocalLength=\"50\"");
+    WriteSampleProfile("unversioned.qvp", " c:Version=\"2\"", "", true);
     // Claims that would each take gigabytes before the decoder found out.
     mFolder.Write("lying.jpg", WithJpegSize(StandIn::EncodeJpeg(Waves(16, 16, {1})), 65500, 65500));
     mFolder.Write("lying.tif", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}));
@@ -455,6 +467,11 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"in.png --profile text.png", "text.png: is not a lens profile"},
         {"in.png --profile komma.qvp", "komma.qvp: RadialDistortParam1 is not a number: '-0,19'"},
         {"in.png --profile large.qvp", "large.qvp: ScaleFactor is too large: '1e39'"},
+        {"in.png --profile sensors.qvp",
+         "sensors.qvp: its records are not of one lens on one camera: SensorFormatFactor is '1' in one and '1.6' in "
+         "another"},
+        {"in.png --set LnPp=unversioned.qvp", "unversioned.qvp: has no record that the filter can use: each needs a "
+                                              "PerspectiveModel or FisheyeModel of Version 1 or more"},
         {"in.png --profiles nowhere", "nowhere: no such folder"},
         {"in.png --xmp text.png", "text.png: is not XMP"},
         {"in.png --play text.png", "text.png: 'Neither a picture'"},
@@ -636,6 +653,29 @@ TEST_F(CommandLine, PassesOverAProfileThatCannotBeReadForTheNextBestAndNamesIt)
                                                    R"(and was passed over\.\n)"
                                                    R"(profile: Corvane C1, 24-50mm f/4 \(mylens\.qvp\)\n)"));
     EXPECT_LE(SagOfTheRoofline(Load("out.png")), 2);
+}
+
+// Its second record has no focal lengths of its own, which the first has, and so the filter cannot blend the two; it
+// would go on with the next best profile, or none, and the run would pass for a correction by the one named.
+TEST_F(CommandLine, RefusesANamedProfileThatTheFilterCannotUseAndWritesNothing)
+{
+    WriteSampleProfile("profiles/unfocused.qvp",
+                       "c:Version=\"2\" c:FocalLengthX=\"1.388889\" c:FocalLengthY=\"1.388889\"", "c:Version=\"2\"");
+    mFolder.Write("profiles/mylens.qvp", StandIn::ReadBytes(SampleFile("corvane-24-50.qvp")));
+    const auto filesBefore = mFolder.List();
+    const std::string run = Quoted(SampleFile("facade.png")) + " --xmp " + Quoted(SampleFile("facade.xmp")) +
+                            " --silent -o out.png --record run.txt";
+    for (const std::string others : {"", " --profiles profiles"}) {
+        for (const char* option : {" --profile ", " --set LnPp="}) {
+            SCOPED_TRACE(others + option);
+            const Exit exit = Execute(run + others + option + "profiles/unfocused.qvp");
+            EXPECT_EQ(exit.status, 2u);
+            EXPECT_THAT(exit.output, testing::EndsWith("aplanis: profiles/unfocused.qvp: is a lens profile that the "
+                                                       "filter cannot use\n"));
+            EXPECT_EQ(mFolder.List(), filesBefore);
+        }
+    }
+    ExpectQuietSuccess(run + " --profile profiles/mylens.qvp");
 }
 
 // Else the dialog would open as though no profile had been named, and wait for the user; a window ends the program.
