@@ -36,6 +36,17 @@ ProfileSummary Summarize(const fs::path& file, const Xmp::Node& shot)
     };
 }
 
+// A profile takes some kilobytes. A file of far more is something else, and read whole it could take all the memory
+// that the run has.
+std::string ReadProfileBytes(const fs::path& file)
+{
+    constexpr uintmax_t kLargestProfile = uintmax_t{16} << 20;
+    std::error_code error;
+    if (const uintmax_t size = fs::file_size(file, error); !error && size > kLargestProfile)
+        throw BadInput("is too large to be a lens profile");
+    return ReadBytes(file);
+}
+
 ProfileSummary SummaryOf(const fs::path& file, std::string_view document)
 {
     std::optional<ProfileSummary> summary = SummarizeProfile(document);
@@ -63,12 +74,12 @@ void CollectProfileFiles(const fs::path& folder, std::set<fs::path>& files)
 
 ProfileSummary ReadProfileSummary(const fs::path& file)
 {
-    return SummaryOf(file, ReadBytes(file));
+    return SummaryOf(file, ReadProfileBytes(file));
 }
 
 ProfileSummary ReadCheckedProfile(const fs::path& file)
 {
-    const std::string document = ReadBytes(file);
+    const std::string document = ReadProfileBytes(file);
     ProfileSummary summary = SummaryOf(file, document);
     CheckProfileValues(document);
     CheckProfileRecords(document);

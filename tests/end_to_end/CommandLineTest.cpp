@@ -436,6 +436,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         "c:SensorFormatFactor=\"1.6\"\n              c:ImageWidth=\"1500\" c:ImageLength=\"1000\" "
         "c:FocalLength=\"50\"");
     WriteSampleProfile("unversioned.qvp", " c:Version=\"2\"", "", true);
+    mFolder.WriteZeros("huge.qvp", uint64_t{2} << 30);
     // Claims that would each take gigabytes before the decoder found out.
     mFolder.Write("lying.jpg", WithJpegSize(StandIn::EncodeJpeg(Waves(16, 16, {1})), 65500, 65500));
     mFolder.Write("lying.tif", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}));
@@ -472,6 +473,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
          "another"},
         {"in.png --set LnPp=unversioned.qvp", "unversioned.qvp: has no record that the filter can use: each needs a "
                                               "PerspectiveModel or FisheyeModel of Version 1 or more"},
+        {"in.png --profile huge.qvp", "huge.qvp: is too large to be a lens profile"},
         {"in.png --profiles nowhere", "nowhere: no such folder"},
         {"in.png --xmp text.png", "text.png: is not XMP"},
         {"in.png --play text.png", "text.png: 'Neither a picture'"},

@@ -2,6 +2,7 @@
 #include "end_to_end/fixture/FilterTest.h"
 #include "end_to_end/fixture/Reference.h"
 #include "standin/DescriptorText.h"
+#include "support/AllocationCeiling.h"
 
 namespace Testing {
 namespace {
@@ -83,6 +84,20 @@ TEST_F(ProfileChoice, FoldersNamedBeyondAsciiAreSearchedAndNamed)
         mOptions.descriptor.emplace();
         Set({"LnAs=0", "LnAv=1"});
     }
+}
+
+// A profile takes some kilobytes. A file of far more is passed over unread, although the first of these is a profile of
+// the lens that would come first by its name.
+TEST_F(ProfileChoice, FilesFarLargerThanAnyProfileArePassedOverUnread)
+{
+    mFolder.Write("profiles/a.qvp", ProfileText({ShotAt(20, 0.1, 1)}) + std::string(size_t{17} << 20, ' '));
+    mFolder.WriteZeros("profiles/b.qvp", uint64_t{2} << 30);
+    Install(mZoom, {}, "c.qvp");
+    mOptions.xmpPacket = MetadataText(20);
+    const AllocationCeiling ceiling;
+    EXPECT_TRUE(CorrectsAs(mZoom[0]));
+    EXPECT_EQ(ceiling.Refused(), 0u);
+    EXPECT_THAT(mAlerts, testing::IsEmpty());
 }
 
 TEST_F(ProfileChoice, WithoutAMatchThePictureStaysAsItIs)

@@ -54,6 +54,18 @@ CFile TemporaryFolder::Write(const CString& path, std::string_view bytes) const
     return file;
 }
 
+CFile TemporaryFolder::WriteZeros(const CString& path, uint64_t size) const
+{
+    const CFile file = Write(path, "");
+    const HANDLE handle =
+        ::CreateFileW(file.GetNativePath().c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    LARGE_INTEGER end = {.QuadPart = static_cast<LONGLONG>(size)};
+    const bool isExtended = ::SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) && ::SetEndOfFile(handle);
+    ::CloseHandle(handle);
+    EXPECT_TRUE(isExtended) << "the file could not be extended";
+    return file;
+}
+
 std::string TemporaryFolder::Read(const CString& path) const
 {
     return std::string(ReadWholeFile(File(path)).AsText());

@@ -4,6 +4,7 @@
 #include "correction/profiles/ProfileFormat.h"
 #include "runtime/errors/Exception.h"
 #include "runtime/errors/SystemError.h"
+#include "runtime/io/FileContainer.h"
 #include "runtime/io/WholeFile.h"
 #include "xmp/Packet.h"
 
@@ -78,10 +79,16 @@ bool TLensCameraProfiles::ReadXmp(std::string_view document)
 
 bool TLensCameraProfiles::LoadFile(const CString& path)
 {
+    // A profile takes some kilobytes. A file of far more is something else, and read whole it could take all the
+    // memory that the run has.
+    constexpr uint64_t kLargestProfile = uint64_t{16} << 20;
     try {
-        const CMemoryBlock contents = ReadWholeFile(CFile::ConstructFromPath(path));
-        const auto bytes = contents.GetBytes();
-        return !bytes.empty() && ReadXmp({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+        CFileContainer file(CFile::ConstructFromPath(path), FileMode::kRead);
+        if (file.GetSize() == 0 || file.GetSize() > kLargestProfile)
+            return false;
+        std::string document(file.GetSize(), '\0');
+        file.Read(document.data(), document.size());
+        return ReadXmp(document);
     } catch (const std::bad_alloc&) {
         throw;
     } catch (const CSystemError& error) {

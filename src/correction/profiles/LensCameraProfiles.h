@@ -33,7 +33,7 @@ public:
     bool IsConsistent() const;
 
     // Both replace the contents, and answer IsConsistent. A text that is no XMP leaves the collection empty; a file
-    // that is missing or empty leaves it as it was.
+    // that is missing, empty or far larger than any profile is not read, and leaves it as it was.
     [[nodiscard]] bool ReadXmp(std::string_view document);
     [[nodiscard]] bool LoadFile(const Orvalo::CString& path);
     // One document of all the records; an empty text when there are none. Throws Xmp::Error.

@@ -1,5 +1,6 @@
 #include "correction/storage/DownloadedProfiles.h"
 
+#include "support/AllocationCeiling.h"
 #include "support/ErrorMatchers.h"
 #include "support/FrameworkScope.h"
 #include "support/LensFixtures.h"
@@ -43,6 +44,19 @@ TEST_F(ProfileFiles, AreReplacedWholeOrNotAtAll)
 
     EXPECT_TRUE(TLensCameraProfiles().WriteFile(file));
     EXPECT_FALSE(loaded.LoadFile(file.GetPath()));
+}
+
+// A profile takes some kilobytes, so a file of far more is something else, and the run is not to spend its memory on
+// it.
+TEST_F(ProfileFiles, FarLargerThanAnyProfileArePassedOverUnread)
+{
+    const CFile padded = run.userData.Write("Padded.qvp", profiles.ToXmp() + std::string(size_t{17} << 20, ' '));
+    const CFile sparse = run.userData.WriteZeros("Sparse.qvp", uint64_t{2} << 30);
+    const AllocationCeiling ceiling;
+    EXPECT_FALSE(loaded.LoadFile(padded.GetPath()));
+    EXPECT_FALSE(loaded.LoadFile(sparse.GetPath()));
+    EXPECT_EQ(ceiling.Refused(), 0u);
+    EXPECT_LT(ceiling.Granted(), size_t{1} << 20);
 }
 
 TEST_F(ProfileFiles, AreDownloadedUnderTheirOwnName)
