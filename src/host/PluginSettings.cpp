@@ -1,6 +1,7 @@
 // Where the settings come from and go to: the preferences, and the user's settings files.
 #include "correction/storage/SettingsFile.h"
 #include "host/Plugin.h"
+#include "runtime/errors/Exception.h"
 #include "runtime/input/InputState.h"
 #include "runtime/io/MemoryContainer.h"
 #include "views/files/Navigator.h"
@@ -54,11 +55,21 @@ PPreferences& PPlugin::GetPreferences()
     return *mPreferences;
 }
 
+// The run ends on a file that is cut short. Its user is to know which file it is, and how to go on.
 PPreferences PPlugin::LoadPreferences() const
 {
     PPreferences preferences;
-    if (CMemoryContainer blob; ReadPreferenceData(GetPreferenceNames(), blob, PreferenceStore::kFile))
-        preferences.Read(blob);
+    if (CMemoryContainer blob; ReadPreferenceData(GetPreferenceNames(), blob, PreferenceStore::kFile)) {
+        try {
+            preferences.Read(blob);
+        } catch (const CError&) {
+            // Reading from memory raises CError only where the data ends too soon.
+            const CFile file(GetPreferencesFolder(), EntryName::FromKey(GetPreferenceNames().fileName));
+            throw CError(Localized("$$$/Aplanis/Error/CutPreferences=The preferences file ^0 is cut short. Delete "
+                                   "it, or hold Ctrl, Alt and Shift as the filter starts, to begin from the defaults.",
+                                   file.GetPath()));
+        }
+    }
     return preferences;
 }
 

@@ -102,9 +102,10 @@ std::optional<Descriptor> MakeDescriptor(const CommandLine& line)
 
 fs::path ExistingFolder(const fs::path& folder)
 {
-    if (std::error_code error; !fs::is_directory(folder, error))
-        throw BadInput("no such folder");
-    return folder;
+    std::error_code error;
+    if (fs::is_directory(folder, error))
+        return folder;
+    throw BadInput(fs::exists(folder, error) ? "is a file, not a folder" : "no such folder");
 }
 
 // The filter lists the profiles of the named one's lens, and would find none where no folder searched holds it: it

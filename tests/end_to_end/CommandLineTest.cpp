@@ -475,6 +475,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
                                               "PerspectiveModel or FisheyeModel of Version 1 or more"},
         {"in.png --profile huge.qvp", "huge.qvp: is too large to be a lens profile"},
         {"in.png --profiles nowhere", "nowhere: no such folder"},
+        {"in.png --profiles text.png", "text.png: is a file, not a folder"},
         {"in.png --xmp text.png", "text.png: is not XMP"},
         {"in.png --play text.png", "text.png: 'Neither a picture'"},
         {"in.png --play huge.txt", "huge.txt: LnRa takes a number from -3.4e38 to 3.4e38, not '1e300'"},

@@ -102,7 +102,9 @@ TEST_F(StoredCorrections, ADamagedSettingsFileChangesNothingAndSaysSo)
         TypeInto(user, distortion, "20");
 
         ChooseItem(user, settings, 6);
-        EXPECT_EQ(user.AnswerAlert().title, "Error");
+        const Alert alert = user.AnswerAlert();
+        EXPECT_EQ(alert.title, "Error");
+        EXPECT_THAT(alert.text, testing::HasSubstr("Cut.qvs is cut short"));
         EXPECT_EQ(ChosenOf(settings), "Custom");
         EXPECT_EQ(TextOf(distortion), "+20.00");
         user.Click(CenterOf(ButtonOf(window, "Cancel")));

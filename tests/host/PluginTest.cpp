@@ -171,7 +171,11 @@ TEST_F(Plugin, HoldingCtrlAltAndShiftGetsPastDamagedPreferences)
 {
     RunWithDialog(Rotating(5, true));
     mUserData.Write(kPreferencesFile, mUserData.Read(kPreferencesFile).substr(0, 30));
-    EXPECT_THAT([&] { RememberedAngle(); }, RaisesEndOfData());
+    // Without the dialog, nothing would store other preferences in their place.
+    EXPECT_THAT([&] { RememberedAngle(); },
+                testing::ThrowsMessage<CError>(
+                    testing::AllOf(testing::HasSubstr(mUserData.File(kPreferencesFile).GetPath().GetUtf8Bytes()),
+                                   testing::HasSubstr("is cut short. Delete it, or hold Ctrl, Alt and Shift"))));
 
     Hosted plugin = Host();
     Driver().Play([] {},

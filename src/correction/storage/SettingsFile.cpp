@@ -7,6 +7,15 @@
 using namespace Orvalo;
 
 namespace Project {
+namespace {
+
+// Each says which file, since the user may have picked it from a list of names alone.
+[[noreturn]] void Refuse(const CFile& file, const char* key)
+{
+    throw CError(Localized(key, file.GetPath()));
+}
+
+} // namespace
 
 bool HasSettingsExtension(const CString& fileName)
 {
@@ -21,15 +30,22 @@ bool HasSettingsExtension(const CString& fileName)
 void LoadSettingsFile(const CFile& file, PCorrectionSettings& settings)
 {
     CFileContainer container(file, FileMode::kRead);
-    if (!IsKnown(SettingsBodyVersion{container.GetUInt32()}))
-        throw CError("$$$/Aplanis/Error/UnknownSettingsFormat=The file does not hold settings in a known format.");
-    container.SetReadPosition(0);
-
     PCorrectionSettings loaded = settings;
     loaded.profile = {};
-    loaded.Read(container);
+    bool isKnown = false;
+    // Reading a file raises CError only where the file ends too soon.
+    try {
+        isKnown = IsKnown(SettingsBodyVersion{container.GetUInt32()});
+        container.SetReadPosition(0);
+        if (isKnown)
+            loaded.Read(container);
+    } catch (const CError&) {
+        Refuse(file, "$$$/Aplanis/Error/CutSettings=The settings file ^0 is cut short, and was not loaded.");
+    }
+    if (!isKnown)
+        Refuse(file, "$$$/Aplanis/Error/UnknownSettingsFormat=The file ^0 does not hold settings in a known format.");
     if (!loaded.HasFiniteValues())
-        throw CError("$$$/Aplanis/Error/DamagedSettings=The file holds a setting that is not a number.");
+        Refuse(file, "$$$/Aplanis/Error/DamagedSettings=The settings file ^0 holds a setting that is not a number.");
     loaded.name = file.GetBaseName();
     settings = std::move(loaded);
 }

@@ -10,7 +10,7 @@ namespace Project {
 bool HasSettingsExtension(const Orvalo::CString& fileName);
 
 // Both name the settings after the file. When they raise, the settings and the file are as they were; loading raises
-// for anything but a whole body of a known version whose reals are all numbers.
+// CError, which names the file, for anything but a whole body of a known version whose reals are all numbers.
 void LoadSettingsFile(const Orvalo::CFile& file, PCorrectionSettings& settings);
 void SaveSettingsFile(const Orvalo::CFile& file, PCorrectionSettings& settings);
 

@@ -145,6 +145,25 @@ TEST_F(SettingsFile, ChangesNothingUnlessTheBodyIsWholeAndKnownAndItsRealsAreNum
     }
 }
 
+// A file picked from the settings popup is known to its user by its name alone.
+TEST_F(SettingsFile, NamesTheFileThatItRefusesAndSaysWhatIsWrongWithIt)
+{
+    const std::string whole = Saved({});
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "The settings file ^0 is cut short, and was not loaded."},
+        {whole.substr(0, 50), "The settings file ^0 is cut short, and was not loaded."},
+        {Packed(21) + whole.substr(4), "The file ^0 does not hold settings in a known format."},
+        {Saved({.imageScale = NAN}), "The settings file ^0 holds a setting that is not a number."},
+    };
+    for (const auto& [bytes, complaint] : cases) {
+        const CFile file = folder.Write("Bad.qvs", bytes);
+        PCorrectionSettings settings;
+        std::string expected = complaint;
+        expected.replace(expected.find("^0"), 2, file.GetPath().GetUtf8Bytes());
+        EXPECT_THAT([&] { LoadSettingsFile(file, settings); }, testing::ThrowsMessage<CError>(expected));
+    }
+}
+
 TEST(SettingsFileName, IsKnownByItsExtensionInAnyCase)
 {
     const struct {
