@@ -681,6 +681,31 @@ TEST_F(CommandLine, RefusesANamedProfileThatTheFilterCannotUseAndWritesNothing)
     ExpectQuietSuccess(run + " --profile profiles/mylens.qvp");
 }
 
+// The editor lists no file that is no lens profile at all, so the run says nothing of them. The one that cannot be
+// opened is a profile that would come first by its name.
+TEST_F(CommandLine, PassesOverFilesThatAreNoLensProfileWithoutAWord)
+{
+    const std::string profile = StandIn::ReadBytes(SampleFile("corvane-24-50.qvp"));
+    std::string noise(3000, '\0');
+    std::ranges::generate(noise, std::minstd_rand());
+    mFolder.Write("profiles/empty.qvp", "");
+    mFolder.Write("profiles/noise.qvp", noise);
+    mFolder.Write("profiles/cut.qvp", profile.substr(0, profile.size() / 2));
+    mFolder.Write("profiles/folder.qvp/inner.qvs", "");
+    mFolder.WriteZeros("profiles/huge.qvp", uint64_t{17} << 20);
+    mFolder.Write("profiles/locked.qvp", profile);
+    mFolder.Write("profiles/mylens.qvp", profile);
+    const Owner locked(::CreateFileW(PathOf("profiles/locked.qvp").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_NE(locked.get(), INVALID_HANDLE_VALUE);
+    const Exit exit = Execute(Quoted(SampleFile("facade.png")) + " --xmp " + Quoted(SampleFile("facade.xmp")) +
+                              " --profiles profiles --silent -o out.png");
+    ASSERT_EQ(exit.status, 0u);
+    EXPECT_THAT(exit.output, testing::MatchesRegex(R"(camera: Corvane C1, .*\n)"
+                                                   R"(profile: Corvane C1, 24-50mm f/4 \(mylens\.qvp\)\n)"));
+    EXPECT_LE(SagOfTheRoofline(Load("out.png")), 2);
+}
+
 // Else the dialog would open as though no profile had been named, and wait for the user; a window ends the program.
 TEST_F(CommandLine, RefusesAProfileThatTheFilterCannotReadBeforeTheDialogOpens)
 {
