@@ -256,7 +256,8 @@ TEST_F(Plugin, SavesAndLoadsSettingsThroughTheFileDialogs)
     settings.profilePath = "kept.qvp";
     Driver().Play([&] { EXPECT_FALSE(plugin->LoadSettingsDialog()); }, &Driver::CancelFileDialog);
     const CFile cut = mUserData.Write("Cut.qvs", saved.substr(0, saved.size() - 1));
-    EXPECT_THAT([&] { answering(cut.GetPath(), &PPlugin::LoadSettingsDialog); }, RaisesEndOfData());
+    EXPECT_THAT([&] { answering(cut.GetPath(), &PPlugin::LoadSettingsDialog); },
+                testing::ThrowsMessage<CError>(testing::HasSubstr("Cut.qvs is cut short, and was not loaded.")));
     EXPECT_EQ(std::tie(settings.rotationAngle, settings.profilePath), std::tuple(1, "kept.qvp"));
 
     EXPECT_TRUE(answering(mUserData.Write("Wide.qvs", saved).GetPath(), &PPlugin::LoadSettingsDialog));
