@@ -142,7 +142,7 @@ void CheckProfileRecords(std::string_view document)
     }
     if (usable.empty()) {
         throw BadInput("has no record that the filter can use: each needs a PerspectiveModel or FisheyeModel of "
-                       "Version 1 or more, centred on the picture");
+                       "Version 1 or more, whose ImageXCenter and ImageYCenter lie from 0 to 1");
     }
     for (const Trait& trait : kTraits)
         CheckAgreement(usable, trait);
