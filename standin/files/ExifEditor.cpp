@@ -9,7 +9,6 @@ namespace {
 
 using enum ExifDirectory;
 
-constexpr uint16_t kDirectoryFormat = 13; // a LONG that says where a directory lies
 constexpr uint16_t kThumbnailAtTag = 0x0201, kThumbnailBytesTag = 0x0202;
 // Less two for the pointers to the other directories, which the first may have to gain.
 constexpr size_t kLargestEntryCount = UINT16_MAX - 2;

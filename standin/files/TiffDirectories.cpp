@@ -23,7 +23,8 @@ std::string_view TiffBytes::Stretch(uint64_t at, uint64_t size) const
 
 size_t FormatBytes(uint32_t format)
 {
-    constexpr uint8_t kBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+    constexpr uint8_t kBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    static_assert(std::size(kBytes) == kDirectoryFormat + 1);
     return format < std::size(kBytes) ? kBytes[format] : 0;
 }
 
@@ -50,9 +51,9 @@ std::vector<ExifEntryBytes> ReadDirectory(const TiffBytes& bytes, uint32_t at, E
 std::optional<uint32_t> DirectoryPointer(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& entries,
                                          uint16_t tag)
 {
-    constexpr uint16_t kLong = 4, kDirectory = 13;
+    constexpr uint16_t kLong = 4;
     const auto entry = std::ranges::find(entries, tag, &ExifEntryBytes::tag);
-    if (entry == entries.end() || entry->count != 1 || (entry->format != kLong && entry->format != kDirectory))
+    if (entry == entries.end() || entry->count != 1 || (entry->format != kLong && entry->format != kDirectoryFormat))
         return std::nullopt;
     return TiffBytes(entry->values, bytes.IsBigEndian()).NumberAt(0, 4);
 }

@@ -36,7 +36,11 @@ constexpr size_t kFirstDirectoryAt = 4; // where the header says where the first
 // Each entry of a directory is a tag, a format, a count, and the values or where they lie.
 constexpr size_t kEntryBytes = 12;
 
-// The bytes of one value, by EXIF's numbers for the formats from 1 to 12; none for a format that it does not know.
+// TIFF's format of a value that says where a directory lies, which EXIF's numbers leave out; it is read as a LONG is.
+constexpr uint16_t kDirectoryFormat = 13;
+
+// The bytes of one value, by EXIF's numbers for the formats from 1 to 12, and for a directory's place; none for a
+// format that it does not know.
 size_t FormatBytes(uint32_t format);
 
 // The entries whose values lie within the bytes, in the order of the directory. Those of a format unknown or with

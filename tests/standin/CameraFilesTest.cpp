@@ -235,8 +235,9 @@ struct TiffEntry {
 
 constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffUndefined = 7,
                    kTiffSShort = 8, kTiffSLong = 9, kTiffSRational = 10;
+constexpr uint32_t kTiffDirectory = 13; // TIFF's own format for where a directory lies
 constexpr uint32_t kMakerNoteTag = 0x927C;
-constexpr uint32_t kExifPointerTag = 0x8769;
+constexpr uint32_t kExifPointerTag = 0x8769, kGpsPointerTag = 0x8825;
 
 // A directory of the entries, pointing to the next at `next`. The values too long for their entries are appended to
 // `values`, which is to lie at `valuesAt`.
@@ -288,33 +289,45 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
     }
 }
 
-// A big-endian TIFF of the two directories, their entries in the order given: the first points to the EXIF directory
-// of `exif` through its entry of the pointer's tag, if it has one. The values too long for their entries follow both
-// directories.
-std::string LaidOutTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif)
+// A big-endian TIFF of the directories, their entries in the order given: the first points to the EXIF directory of
+// `exif` and the GPS directory of `gps` through its entries of the pointers' tags, where it has them. The values too
+// long for their entries follow the directories.
+std::string LaidOutTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif,
+                        const std::vector<TiffEntry>& gps = {})
 {
-    const auto directorySize = [](size_t entries) { return 2 + 12 * entries + 4; };
-    const auto exifAt = static_cast<uint32_t>(8 + directorySize(main.size()));
-    for (TiffEntry& entry : main)
+    const auto directorySize = [](const std::vector<TiffEntry>& entries) {
+        return entries.empty() ? 0 : 2 + 12 * entries.size() + 4;
+    };
+    const auto exifAt = static_cast<uint32_t>(8 + directorySize(main));
+    const auto gpsAt = static_cast<uint32_t>(exifAt + directorySize(exif));
+    for (TiffEntry& entry : main) {
         if (entry.tag == kExifPointerTag)
             entry.bytes = Words({exifAt});
+        if (entry.tag == kGpsPointerTag)
+            entry.bytes = Words({gpsAt});
+    }
     std::string values;
-    const size_t valuesAt = exifAt + (exif.empty() ? 0 : directorySize(exif.size()));
-    const std::string first = Directory(main, valuesAt, values);
-    const std::string second = exif.empty() ? "" : Directory(exif, valuesAt, values);
-    return "MM\0\x2A"s + Words({8}) + first + second + values;
+    const size_t valuesAt = gpsAt + directorySize(gps);
+    std::string bytes = "MM\0\x2A"s + Words({8}) + Directory(main, valuesAt, values);
+    const std::vector<TiffEntry>* const others[] = {&exif, &gps};
+    for (const std::vector<TiffEntry>* directory : others)
+        bytes += directory->empty() ? "" : Directory(*directory, valuesAt, values);
+    return bytes + values;
 }
 
 // A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
-// EXIF directory of `exif` unless that is empty.
-std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {})
+// EXIF directory of `exif` and a GPS directory of `gps` unless they are empty, through LONGs where `main` has no
+// pointers of its own.
+std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {},
+                      const std::vector<TiffEntry>& gps = {})
 {
     for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
         main.push_back({tag, kTiffLong, 1, Words({value})});
-    if (!exif.empty())
-        main.push_back({kExifPointerTag, kTiffLong, 1, ""});
+    for (const auto& [tag, directory] : {std::pair{kExifPointerTag, &exif}, {kGpsPointerTag, &gps}})
+        if (!directory->empty() && std::ranges::count(main, tag, &TiffEntry::tag) == 0)
+            main.push_back({tag, kTiffLong, 1, ""});
     std::ranges::sort(main, {}, &TiffEntry::tag);
-    return LaidOutTiff(main, exif);
+    return LaidOutTiff(main, exif, gps);
 }
 
 // libtiff hands its rationals over as floating point; they come back as the fractions that were written.
@@ -642,7 +655,7 @@ class FoundEntries {
 public:
     explicit FoundEntries(const std::string& block)
     {
-        constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+        constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
         const std::string tiff = block.substr(6);
         const auto read = [&](char directory, uint32_t at) {
             const uint32_t count = NumberAt(tiff, at, 2);
@@ -684,6 +697,40 @@ private:
     std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
     std::map<char, std::vector<uint32_t>> mTags;
 };
+
+// libtiff and some cameras say where the EXIF and GPS directories lie in entries of TIFF's own format for that, others
+// in LONGs. Either way, what the camera wrote there reaches the file written, from a TIFF or a JPEG: the shot, and
+// where it was taken.
+TEST(CameraFiles, FindTheirExifAndGpsWhicheverFormatPointsToThem)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string latitude = Words({52, 1, 22, 1, 30, 1});
+    const std::vector<TiffEntry> exif = {{0x829D, kTiffRational, 1, Words({4, 1})},
+                                         {0x920A, kTiffRational, 1, Words({24, 1})}};
+    const std::vector<TiffEntry> gps = {{0x0001, kTiffAscii, 2, "N\0"s}, {0x0002, kTiffRational, 3, latitude}};
+    for (const uint32_t format : {kTiffLong, kTiffDirectory}) {
+        const std::vector<TiffEntry> main = {
+            {0x010F, kTiffAscii, 8, "Corvane\0"s}, {kExifPointerTag, format, 1, ""}, {kGpsPointerTag, format, 1, ""}};
+        folder.Write("in.tif", SmallTiff(main, exif, gps));
+        folder.Write("in.jpg", EncodeJpeg(Picture(3, 2, {1}), {.exif = "Exif\0\0"s + LaidOutTiff(main, exif, gps)}));
+        for (const char* in : {"in.tif", "in.jpg"}) {
+            for (const char* out : {"out.png", "out.jpg"}) {
+                SCOPED_TRACE(std::string(in) + " to " + out + ", pointed to in format " + std::to_string(format));
+                WritePictureFile(path(out), ReadPictureFile(path(in)));
+                const PictureFile written = ReadPictureFile(path(out));
+                EXPECT_EQ(written.exifProperties.GetText(kExif["FNumber"]), "4/1");
+                EXPECT_EQ(written.exifProperties.GetText(kExif["FocalLength"]), "24/1");
+                const ExifOwner block = LoadExif(written.carried.exif);
+                const ExifEntry* entry =
+                    exif_content_get_entry(block->ifd[EXIF_IFD_GPS], ExifTag(EXIF_TAG_GPS_LATITUDE));
+                EXPECT_EQ(entry ? std::string(reinterpret_cast<const char*>(entry->data), entry->size) : "(none)",
+                          latitude)
+                    << "the latitude";
+            }
+        }
+    }
+}
 
 // The bytes of a number of the format, of those that hold one.
 int FormatWidth(uint32_t format)
