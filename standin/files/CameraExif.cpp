@@ -3,6 +3,7 @@
 #include "standin/files/ExifEditor.h"
 #include "standin/files/ExifFit.h"
 #include "standin/files/ExifProperties.h"
+#include "standin/files/Orientation.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -291,11 +292,15 @@ CameraExif ReadCameraExif(std::string_view block)
 std::string UprightExifBlock(std::string_view block)
 {
     const ExifOwner data = Load(block);
-    if (!data || OrientationOf(*data) == kUpright)
+    const int orientation = data ? OrientationOf(*data) : kUpright;
+    if (orientation == kUpright)
         return std::string(block);
     ExifEditor editor(block);
     // As a SHORT, as EXIF has it, whatever the camera chose; one value fits the entry itself.
     editor.SetValues(ExifDirectory::kMain, kExifOrientationTag, kExifShort, editor.Encoded(kUpright, 2));
+    // Each resolution as the camera wrote it, so that one already true of the picture stays exact.
+    if (SwapsSides(orientation))
+        editor.Swap(ExifDirectory::kMain, EXIF_TAG_X_RESOLUTION, EXIF_TAG_Y_RESOLUTION);
     editor.DropThumbnail();
     return editor.Block();
 }

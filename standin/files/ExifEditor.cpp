@@ -247,6 +247,18 @@ void ExifEditor::Remove(ExifDirectory which, uint16_t tag)
         std::erase_if(directory->entries, [&](const Entry& entry) { return entry.tag == tag; });
 }
 
+// The entries keep their tags and their places in the directory, so the directory stays where it was.
+void ExifEditor::Swap(ExifDirectory which, uint16_t tag, uint16_t otherTag)
+{
+    Directory* directory = Editable(which);
+    Entry* entry = directory ? OnlyEntry(*directory, tag) : nullptr;
+    Entry* other = directory ? OnlyEntry(*directory, otherTag) : nullptr;
+    if (!entry || !other)
+        return;
+    std::swap(*entry, *other);
+    std::swap(entry->tag, other->tag);
+}
+
 void ExifEditor::DropThumbnail()
 {
     if (!mIsSound)

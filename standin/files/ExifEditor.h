@@ -37,6 +37,8 @@ public:
     // The values in the block's own byte order.
     void SetValues(ExifDirectory directory, uint16_t tag, uint16_t format, std::string_view values);
     void Remove(ExifDirectory directory, uint16_t tag);
+    // Gives each of the two entries the other's values, where they lie, when the directory has one of each.
+    void Swap(ExifDirectory directory, uint16_t tag, uint16_t otherTag);
 
     // Unlinks the directory of the thumbnail. Where it and its picture come after all else that the block holds, as
     // cameras write them, they are cut off too.

@@ -1005,6 +1005,74 @@ TEST(CameraFiles, ADirectoryThatTwoPointersNameIsEditedOnce)
     EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
 }
 
+// A fax's lines lie closer than its dots along them, and a camera may say its resolution in sevenths. Stored on their
+// side and turned upright, what was the resolution across is that down, in the EXIF, the JPEG's header and the PNG's
+// pHYs alike, and the EXIF's fractions stay as they were written.
+TEST(CameraFiles, TurnedAQuarterSwapTheirResolutionsAcrossAndDown)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const auto mainOf = [](uint32_t orientation, const std::string& across, const std::string& down) {
+        return std::vector<TiffEntry>{{0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                      {0x0112, kTiffShort, 1, Words({orientation}, 2)},
+                                      {0x011A, kTiffRational, 1, across},
+                                      {0x011B, kTiffRational, 1, down},
+                                      {0x0128, kTiffShort, 1, Words({2}, 2)}};
+    };
+    const std::string fax[] = {Words({204, 1}), Words({98, 1})}, sevenths[] = {Words({1440, 7}), Words({720, 7})};
+    const auto jpegOf = [&](uint32_t orientation, const std::string(&exif)[2], const Resolution& header) {
+        return EncodeJpeg(
+            Picture(30, 20, {1}),
+            {.resolution = header, .exif = "Exif\0\0"s + LaidOutTiff(mainOf(orientation, exif[0], exif[1]), {})});
+    };
+    const struct {
+        const char* what;
+        const char* in;
+        std::string file;
+        const std::string (&exif)[2];
+        std::string header;            // the JPEG's: its unit and its numbers across and down
+        std::vector<std::string> pHYs; // pixels a metre, across and down, and the unit
+    } cases[] = {
+        {"a fax's JPEG",
+         "in.jpg",
+         jpegOf(6, fax, {204, 98}),
+         fax,
+         "\1"s + Words({98, 204}, 2),
+         {Words({3858, 8031}) + "\1"}},
+        {"a camera's sevenths",
+         "in.jpg",
+         jpegOf(8, sevenths, {206, 103}),
+         sevenths,
+         "\1"s + Words({103, 206}, 2),
+         {Words({4055, 8110}) + "\1"}},
+        {"a fax's TIFF",
+         "in.tif",
+         SmallTiff(mainOf(6, fax[0], fax[1])),
+         fax,
+         "\1"s + Words({98, 204}, 2),
+         {Words({3858, 8031}) + "\1"}},
+    };
+    for (const auto& c : cases) {
+        folder.Write(c.in, c.file);
+        const PictureFile read = ReadPictureFile(path(c.in));
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + out);
+            WritePictureFile(path(out), read);
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            EXPECT_EQ(entries('0', 0x011A).values, c.exif[1]) << "across";
+            EXPECT_EQ(entries('0', 0x011B).values, c.exif[0]) << "down";
+            const std::string bytes = ReadBytes(path(out));
+            if (std::string_view(out) == "out.png") {
+                EXPECT_EQ(PngChunks(bytes, "pHYs"), c.pHYs);
+                continue;
+            }
+            const std::vector<std::string> jfif = JpegSegments(bytes, 0xE0);
+            ASSERT_EQ(jfif.size(), 1u);
+            EXPECT_EQ(jfif[0].substr(7, 5), c.header);
+        }
+    }
+}
+
 // Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
 TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
 {
