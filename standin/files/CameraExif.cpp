@@ -5,6 +5,7 @@
 #include "standin/files/ExifProperties.h"
 #include "standin/files/Orientation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <libexif/exif-data.h>
@@ -138,15 +139,40 @@ void Put(ExifData& data, ExifDirectory directory, uint16_t tag, ExifFormat forma
     exif_content_add_entry(content, entry.get());
 }
 
+// The first of an entry's whole numbers. Some cameras store an orientation or a picture's size as a signed number,
+// which says the same.
+std::optional<int64_t> IntegerOf(const ExifEntry& entry, ExifByteOrder order)
+{
+    if (!entry.data || entry.components == 0 || entry.size < exif_format_get_size(entry.format))
+        return std::nullopt;
+    switch (entry.format) {
+    case EXIF_FORMAT_BYTE:
+        return *entry.data;
+    case EXIF_FORMAT_SHORT:
+        return exif_get_short(entry.data, order);
+    case EXIF_FORMAT_LONG:
+        return exif_get_long(entry.data, order);
+    case EXIF_FORMAT_SSHORT:
+        return exif_get_sshort(entry.data, order);
+    case EXIF_FORMAT_SLONG:
+        return exif_get_slong(entry.data, order);
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<double> NumberOf(ExifData& data, ExifDirectory directory, uint16_t tag)
 {
     const ExifEntry* entry = Find(data, directory, tag);
-    const ExifValue value = entry ? ValueOf(*entry, exif_data_get_byte_order(&data)) : ExifValue();
+    if (!entry)
+        return std::nullopt;
+    const ExifByteOrder order = exif_data_get_byte_order(&data);
+    if (const std::optional<int64_t> integer = IntegerOf(*entry, order))
+        return static_cast<double>(*integer);
+    const ExifValue value = ValueOf(*entry, order);
     if (const auto* fractions = std::get_if<std::vector<ExifFraction>>(&value); fractions && !fractions->empty())
         return fractions->front().denominator ? double(fractions->front().numerator) / fractions->front().denominator
                                               : 0;
-    if (const auto* numbers = std::get_if<std::vector<uint32_t>>(&value); numbers && !numbers->empty())
-        return numbers->front();
     return std::nullopt;
 }
 
@@ -250,24 +276,11 @@ void AddJpegTags(ExifEditor& editor, const JpegColours& colours)
         editor.SetNumber(kExif, kColourSpaceTag, colours.hasProfile ? kUncalibrated : kSrgb);
 }
 
-// Some cameras store it as a signed number, which says the same.
 int OrientationOf(ExifData& data)
 {
     const ExifEntry* entry = Find(data, ExifDirectory::kMain, kExifOrientationTag);
-    if (!entry || !entry->data || entry->components == 0 || entry->size < exif_format_get_size(entry->format))
-        return kUpright;
-    const ExifByteOrder order = exif_data_get_byte_order(&data);
-    switch (entry->format) {
-    case EXIF_FORMAT_SSHORT:
-        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_sshort(entry->data, order), 0)));
-    case EXIF_FORMAT_SLONG:
-        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_slong(entry->data, order), 0)));
-    default: {
-        const ExifValue value = ValueOf(*entry, order);
-        const auto* numbers = std::get_if<std::vector<uint32_t>>(&value);
-        return numbers && !numbers->empty() ? ExifOrientation(numbers->front()) : kUpright;
-    }
-    }
+    const std::optional<int64_t> number = entry ? IntegerOf(*entry, exif_data_get_byte_order(&data)) : std::nullopt;
+    return number ? ExifOrientation(static_cast<uint32_t>(std::clamp<int64_t>(*number, 0, UINT32_MAX))) : kUpright;
 }
 
 } // namespace

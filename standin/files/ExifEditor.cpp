@@ -33,6 +33,10 @@ bool Holds(uint16_t format, uint32_t number)
         return number <= UINT16_MAX;
     case kExifLong:
         return true;
+    case kExifSShort:
+        return number <= INT16_MAX;
+    case kExifSLong:
+        return number <= INT32_MAX;
     default:
         return false;
     }

@@ -19,7 +19,8 @@ namespace StandIn {
 constexpr std::string_view kExifBlockStart("Exif\0\0", 6);
 
 // By EXIF's numbers for the formats of values.
-constexpr uint16_t kExifByte = 1, kExifShort = 3, kExifLong = 4, kExifRational = 5, kExifUndefined = 7;
+constexpr uint16_t kExifByte = 1, kExifShort = 3, kExifLong = 4, kExifRational = 5, kExifUndefined = 7, kExifSShort = 8,
+                   kExifSLong = 9;
 
 class ExifEditor {
 public:
@@ -30,8 +31,8 @@ public:
     bool IsSound() const { return mIsSound; }
     bool Has(ExifDirectory directory, uint16_t tag) const;
 
-    // An entry of one number: written over the value where it stands while the entry's format holds the number, and
-    // otherwise in place of the entry, as a SHORT or a LONG.
+    // An entry of one number: written over the value where it stands while the entry's format holds the number, signed
+    // or not, and otherwise in place of the entry, as a SHORT or a LONG.
     void SetNumber(ExifDirectory directory, uint16_t tag, uint32_t number);
     void SetFraction(ExifDirectory directory, uint16_t tag, uint32_t numerator, uint32_t denominator);
     // The values in the block's own byte order.

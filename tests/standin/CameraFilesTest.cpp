@@ -1073,6 +1073,46 @@ TEST(CameraFiles, TurnedAQuarterSwapTheirResolutionsAcrossAndDown)
     }
 }
 
+// A camera may store its picture's size as a whole number of any kind. Turned upright, the block says the upright
+// size, each number written over where it stands.
+TEST(CameraFiles, TurnedSayTheirUprightSizeWhateverKindOfNumberHeldIt)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    for (const uint32_t format : {kTiffShort, kTiffLong, kTiffSShort, kTiffSLong}) {
+        const auto number = [&](uint32_t value) { return Words({value}, FormatWidth(format)); };
+        // With all else that a JPEG's EXIF holds, true of the picture, so that only its size is not.
+        const std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                                     {
+                                                         {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                                         {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                                         {0x011A, kTiffRational, 1, Words({72, 1})},
+                                                         {0x011B, kTiffRational, 1, Words({72, 1})},
+                                                         {0x0128, kTiffShort, 1, Words({2}, 2)},
+                                                         {0x0213, kTiffShort, 1, Words({1}, 2)},
+                                                         {kExifPointerTag, kTiffLong, 1, ""},
+                                                     },
+                                                     {
+                                                         {0x9000, kTiffUndefined, 4, "0232"},
+                                                         {0x9101, kTiffUndefined, 4, "\1\0\0\0"s},
+                                                         {0xA000, kTiffUndefined, 4, "0100"},
+                                                         {0xA001, kTiffShort, 1, Words({1}, 2)},
+                                                         {0xA002, format, 1, number(30)},
+                                                         {0xA003, format, 1, number(20)},
+                                                     });
+        folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.resolution = Resolution{72, 72}, .exif = stored}));
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(out) + ", format " + std::to_string(format));
+            WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            for (const auto& [tag, size] : {std::pair{0xA002u, 20u}, {0xA003u, 30u}}) {
+                EXPECT_EQ(entries('E', tag).format, format) << tag;
+                EXPECT_EQ(NumberOf(entries('E', tag)), size) << tag;
+            }
+        }
+    }
+}
+
 // Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
 TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
 {
