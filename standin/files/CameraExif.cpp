@@ -353,9 +353,12 @@ std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t heig
     if (jpeg)
         AddJpegTags(editor, *jpeg);
     std::string written = editor.Block();
-    // Of what a JPEG's segment may be too short for, the thumbnail is the least missed.
-    if (jpeg && written.size() > kLargestJpegExif) {
-        editor.DropThumbnail();
+    // Of what a JPEG's segment may be too short for, the thumbnail is the least missed, and then what lies after it
+    // and only a maker note may reach, such as the note's own preview; the note keeps every value.
+    for (const auto shrink : {&ExifEditor::DropThumbnail, &ExifEditor::DropThumbnailAndWhatFollows}) {
+        if (!jpeg || written.size() <= kLargestJpegExif)
+            break;
+        (editor.*shrink)();
         written = editor.Block();
     }
     return written;

@@ -271,6 +271,12 @@ void ExifEditor::DropThumbnail()
     mIsThumbnailDropped = true;
 }
 
+void ExifEditor::DropThumbnailAndWhatFollows()
+{
+    DropThumbnail();
+    mIsWhatFollowsDropped = mIsThumbnailDropped;
+}
+
 bool ExifEditor::StaysWhereItWas(const Directory& directory)
 {
     return directory.at && RoomFor(directory.entries.size()) <= directory.room;
@@ -278,7 +284,7 @@ bool ExifEditor::StaysWhereItWas(const Directory& directory)
 
 // Where the thumbnail's directory or its picture begins, when nothing that stays or that the directories point to lies
 // there or after: the stretches of their values, the maker note's among them, and the directory of the EXIF
-// directory's own.
+// directory's own. Unless what follows the thumbnail is to go too, the thumbnail has to be all that lies there.
 std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]) const
 {
     const TiffBytes bytes(mTiff, mIsBigEndian);
@@ -305,8 +311,9 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
         used = std::max(
             {used, size_t{at} + RoomFor(count), EndOfValues(mTiff, ReadDirectory(bytes, at, kExif, mTiff.size()))});
     }
-    return used <= cut && cut < mTiff.size() && IsThumbnailsAlone(cut, thumbnail, picture) ? std::optional(cut)
-                                                                                           : std::nullopt;
+    const bool isCut =
+        used <= cut && cut < mTiff.size() && (mIsWhatFollowsDropped || IsThumbnailsAlone(cut, thumbnail, picture));
+    return isCut ? std::optional(cut) : std::nullopt;
 }
 
 std::optional<ExifEditor::Stretch> ExifEditor::ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const

@@ -44,6 +44,10 @@ public:
     // Unlinks the directory of the thumbnail. Where it and its picture come after all else that the block holds, as
     // cameras write them, they are cut off too.
     void DropThumbnail();
+    // For a block that has to shrink: cuts it off at the thumbnail, and with it whatever else lies after, wherever
+    // nothing that the directories point to lies there. What only a maker note's own offsets reach, such as a larger
+    // preview of its own, is lost, but none of the note's values.
+    void DropThumbnailAndWhatFollows();
 
     // Empty when the block is not sound.
     std::string Block() const;
@@ -91,6 +95,7 @@ private:
     Directory mDirectories[3]; // by ExifDirectory
     uint32_t mThumbnailAt = 0;
     bool mIsThumbnailDropped = false;
+    bool mIsWhatFollowsDropped = false;
 };
 
 } // namespace StandIn

@@ -237,7 +237,7 @@ constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational 
                    kTiffSShort = 8, kTiffSLong = 9, kTiffSRational = 10;
 constexpr uint32_t kTiffDirectory = 13; // TIFF's own format for where a directory lies
 constexpr uint32_t kMakerNoteTag = 0x927C;
-constexpr uint32_t kExifPointerTag = 0x8769, kGpsPointerTag = 0x8825;
+constexpr uint32_t kExifPointerTag = 0x8769, kGpsPointerTag = 0x8825, kInteroperabilityPointerTag = 0xA005;
 
 // A directory of the entries, pointing to the next at `next`. The values too long for their entries are appended to
 // `values`, which is to lie at `valuesAt`.
@@ -648,9 +648,9 @@ struct FoundEntry {
     std::string values;
 };
 
-// The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E') and of the
-// thumbnail's directory after it ('1'), by directory and tag. Of two entries of one tag, the later counts, as some
-// readers take it.
+// The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E'), of the
+// interoperability directory that that points to ('I') and of the thumbnail's directory after the first ('1'), by
+// directory and tag. Of two entries of one tag, the later counts, as some readers take it.
 class FoundEntries {
 public:
     explicit FoundEntries(const std::string& block)
@@ -673,6 +673,8 @@ public:
         const uint32_t thumbnail = read('0', NumberAt(tiff, 4));
         if (Has('0', kExifPointerTag))
             read('E', NumberAt((*this)('0', kExifPointerTag).values, 0));
+        if (Has('E', kInteroperabilityPointerTag))
+            read('I', NumberAt((*this)('E', kInteroperabilityPointerTag).values, 0));
         if (thumbnail)
             read('1', thumbnail);
     }
@@ -771,10 +773,12 @@ struct CompactBlock {
 };
 
 // A block laid out as a compact camera lays it out: the first directory, the EXIF directory with its values and the
-// maker note after them, and the thumbnail's directory and picture at the end, and after them the maker note's preview
-// where it has one. The picture it describes is 64 by 48 at 72 pixels an inch.
+// maker note after them, where it has one the interoperability directory that says that the colours are Adobe RGB,
+// and the thumbnail's directory and picture at the end, and after them the maker note's preview where it has one. The
+// picture it describes is 64 by 48 at 72 pixels an inch.
 CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string& thumbnail,
-                                const std::string& comment = "", const std::string& preview = "")
+                                const std::string& comment = "", const std::string& preview = "",
+                                bool hasInteroperability = false)
 {
     std::string tiff = "MM\0\x2A"s + Words({8});
     const auto append = [&](const std::vector<TiffEntry>& entries, uint32_t next) {
@@ -800,11 +804,15 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
     append(main(0), 0);
     const auto exifAt = static_cast<uint32_t>(tiff.size() + tiff.size() % 2);
     // The maker note comes after the other values, as many cameras place it.
-    const uint32_t entryCount = comment.empty() ? 5 : 6;
+    const uint32_t entryCount = 5 + !comment.empty() + hasInteroperability;
     const auto noteAt = static_cast<uint32_t>(exifAt + 2 + 12 * entryCount + 4 + 8 + comment.size() + 12);
     const auto even = [](size_t at) { return static_cast<uint32_t>(at + at % 2); };
     const size_t noteSize = MakerNote(0, 0, preview.size()).size();
-    const uint32_t previewAt = even(even(noteAt + noteSize) + 2 + 3 * 12 + 4 + thumbnail.size());
+    const std::vector<TiffEntry> interoperability = {{0x0001, kTiffAscii, 4, "R03\0"s},
+                                                     {0x0002, kTiffUndefined, 4, "0100"}};
+    const uint32_t interoperabilityAt = even(noteAt + noteSize);
+    const uint32_t thumbnailFrom = interoperabilityAt + (hasInteroperability ? 2 + 2 * 12 + 4 : 0);
+    const uint32_t previewAt = even(thumbnailFrom + 2 + 3 * 12 + 4 + thumbnail.size());
     const std::string note = MakerNote(noteAt, previewAt, preview.size());
     std::vector<TiffEntry> exif = {
         {0x829A, kTiffRational, 1, Words({1, 125})},
@@ -813,10 +821,14 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
         {0xA003, kTiffShort, 1, Words({48}, 2)},
         {0xA434, kTiffAscii, 12, "24-50mm f/4\0"s},
     };
+    if (hasInteroperability)
+        exif.insert(exif.end() - 1, {kInteroperabilityPointerTag, kTiffLong, 1, Words({interoperabilityAt})});
     if (!comment.empty())
         exif.insert(exif.begin() + 2, {0x9286, kTiffUndefined, uint32_t(comment.size()), comment});
     append(exif, 0);
     tiff += note;
+    if (hasInteroperability)
+        append(interoperability, 0);
     uint32_t thumbnailAt = 0;
     if (!thumbnail.empty()) {
         tiff.resize(tiff.size() + tiff.size() % 2, '\0');
@@ -1176,6 +1188,37 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
             ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
         }
     }
+}
+
+// A camera's JPEG whose EXIF nearly fills its segment, and which lacks some of what a JPEG's must hold, has to shrink
+// once it gains that. It goes without its thumbnail and what lies after it, a preview that only the maker note points
+// to among them, before it goes without any of the note's values; it keeps what says that its colours are Adobe RGB.
+TEST(CarriedMetadata, ExifNearTheSegmentsLimitLosesWhatFollowsTheThumbnailBeforeItsMakerNote)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry upright = {0x0112, kTiffShort, 1, Words({1}, 2)};
+    const std::string thumbnail = EncodeJpeg(Picture(12, 8, {1})) + std::string(2'000, '\xAA');
+    const auto blockOf = [&](size_t commentSize) {
+        return CompactCameraBlock(upright, thumbnail, "ASCII\0\0\0"s + std::string(commentSize, 'c'),
+                                  "a preview of twenty-six b.", true);
+    };
+    // Some hundred bytes short of the segment's limit.
+    constexpr size_t kLargest = 0xFFFF - 2;
+    const size_t commentSize = kLargest - 100 - blockOf(0).bytes.size();
+    const CompactBlock block = blockOf(commentSize);
+    ASSERT_LE(block.bytes.size(), kLargest);
+    folder.Write("in.jpg", EncodeJpeg(Picture(64, 48, {1}), {.exif = block.bytes}));
+    WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.jpg")));
+    const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+    ASSERT_EQ(segments.size(), 1u);
+    const FoundEntries entries(segments[0]);
+    EXPECT_EQ(entries('E', 0xA000).values, "0100") << "gained";
+    EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
+    EXPECT_EQ(entries('E', 0x9286).values.size(), 8 + commentSize) << "the comment";
+    EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
+    ASSERT_EQ(entries('E', kMakerNoteTag).at, block.makerNoteAt);
+    ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
 }
 
 // Of entries that each fit a JPEG's segment but not all together, the largest goes first.
