@@ -105,6 +105,8 @@ ExifContent* ContentOf(ExifData& data, ExifDirectory directory)
         return data.ifd[EXIF_IFD_EXIF];
     case ExifDirectory::kGps:
         return data.ifd[EXIF_IFD_GPS];
+    case ExifDirectory::kInteroperability:
+        return data.ifd[EXIF_IFD_INTEROPERABILITY];
     }
     return nullptr;
 }

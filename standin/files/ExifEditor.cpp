@@ -131,14 +131,18 @@ void ExifEditor::ReadSubdirectory(ExifDirectory which, uint16_t pointerTag)
 
 ExifEditor::Directory* ExifEditor::Editable(ExifDirectory which)
 {
+    if (!mIsSound || !IsEdited(which))
+        return nullptr;
     Directory& directory = mDirectories[static_cast<int>(which)];
-    return mIsSound && directory.isReadable ? &directory : nullptr;
+    return directory.isReadable ? &directory : nullptr;
 }
 
 bool ExifEditor::Has(ExifDirectory which, uint16_t tag) const
 {
+    if (!mIsSound || !IsEdited(which))
+        return false;
     const Directory& directory = Of(which);
-    return mIsSound && directory.isReadable && std::ranges::count(directory.entries, tag, &Entry::tag) > 0;
+    return directory.isReadable && std::ranges::count(directory.entries, tag, &Entry::tag) > 0;
 }
 
 // An entry written over where it stands is the directory's one entry of its tag; where a damaged one holds two, both
@@ -285,7 +289,7 @@ bool ExifEditor::StaysWhereItWas(const Directory& directory)
 // Where the thumbnail's directory or its picture begins, when nothing that stays or that the directories point to lies
 // there or after: the stretches of their values, the maker note's among them, and the directory of the EXIF
 // directory's own. Unless what follows the thumbnail is to go too, the thumbnail has to be all that lies there.
-std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]) const
+std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[kEditedDirectories]) const
 {
     const TiffBytes bytes(mTiff, mIsBigEndian);
     if (mThumbnailAt < kTiffHeaderBytes || mThumbnailAt >= mTiff.size())
@@ -365,7 +369,7 @@ std::string ExifEditor::Block() const
 {
     if (!mIsSound)
         return {};
-    Directory directories[3] = {mDirectories[0], mDirectories[1], mDirectories[2]};
+    Directory directories[kEditedDirectories] = {mDirectories[0], mDirectories[1], mDirectories[2]};
     Directory& main = directories[static_cast<int>(kMain)];
     const std::pair<ExifDirectory, uint16_t> pointers[] = {{kExif, kExifPointerTag}, {kGps, kGpsPointerTag}};
     const auto isWritten = [&](ExifDirectory which) {

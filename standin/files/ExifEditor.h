@@ -71,6 +71,10 @@ private:
         bool isReadable = true; // a damaged one is left as it is
     };
 
+    // The first directory and the two that it points to, by ExifDirectory. The interoperability directory that the
+    // EXIF directory may point to is kept where it lies, as the entries' values are.
+    static constexpr size_t kEditedDirectories = 3;
+    static bool IsEdited(ExifDirectory directory) { return static_cast<size_t>(directory) < kEditedDirectories; }
     Directory* Editable(ExifDirectory directory);
     const Directory& Of(ExifDirectory directory) const { return mDirectories[static_cast<int>(directory)]; }
     bool Read(uint32_t at, Directory& directory) const;
@@ -81,7 +85,7 @@ private:
     std::optional<Stretch> ValuesOf(const Entry& entry) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     bool PointsOutside(const Entry& entry) const;
-    std::optional<size_t> ThumbnailCut(const Directory (&directories)[3]) const;
+    std::optional<size_t> ThumbnailCut(const Directory (&directories)[kEditedDirectories]) const;
     std::optional<Stretch> ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const;
     bool IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,
                            const std::optional<Stretch>& picture) const;
@@ -92,7 +96,7 @@ private:
     std::string mTiff; // the block after its first six bytes
     bool mIsBigEndian = false;
     bool mIsSound = false;
-    Directory mDirectories[3]; // by ExifDirectory
+    Directory mDirectories[kEditedDirectories]; // by ExifDirectory
     uint32_t mThumbnailAt = 0;
     bool mIsThumbnailDropped = false;
     bool mIsWhatFollowsDropped = false;

@@ -47,10 +47,12 @@ size_t FormatBytes(uint32_t format);
 // more values than `largest` bytes hold are left out.
 std::vector<ExifEntryBytes> ReadDirectory(const TiffBytes& bytes, uint32_t at, ExifDirectory directory, size_t largest);
 
-// The directory that the entry of that tag points to, where it is one.
-std::optional<uint32_t> DirectoryPointer(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& entries,
-                                         uint16_t tag);
-
 constexpr uint16_t kExifPointerTag = 0x8769, kGpsPointerTag = 0x8825, kInteroperabilityPointerTag = 0xA005;
+
+// The entries of the EXIF and GPS directories that the first directory's entries point to, and of the
+// interoperability directory that the EXIF directory points to, read as ReadDirectory reads them. The pointer to the
+// last is left out, since a block made of the entries points to its directories anew.
+std::vector<ExifEntryBytes> SubdirectoryEntries(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& main,
+                                                size_t largest);
 
 } // namespace StandIn

@@ -290,26 +290,29 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
 }
 
 // A big-endian TIFF of the directories, their entries in the order given: the first points to the EXIF directory of
-// `exif` and the GPS directory of `gps` through its entries of the pointers' tags, where it has them. The values too
-// long for their entries follow the directories.
-std::string LaidOutTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif,
-                        const std::vector<TiffEntry>& gps = {})
+// `exif` and the GPS directory of `gps`, and the EXIF directory to the interoperability directory of `colours`,
+// through their entries of the pointers' tags, where they have them. The values too long for their entries follow the
+// directories.
+std::string LaidOutTiff(std::vector<TiffEntry> main, std::vector<TiffEntry> exif,
+                        const std::vector<TiffEntry>& gps = {}, const std::vector<TiffEntry>& colours = {})
 {
     const auto directorySize = [](const std::vector<TiffEntry>& entries) {
         return entries.empty() ? 0 : 2 + 12 * entries.size() + 4;
     };
     const auto exifAt = static_cast<uint32_t>(8 + directorySize(main));
     const auto gpsAt = static_cast<uint32_t>(exifAt + directorySize(exif));
-    for (TiffEntry& entry : main) {
-        if (entry.tag == kExifPointerTag)
-            entry.bytes = Words({exifAt});
-        if (entry.tag == kGpsPointerTag)
-            entry.bytes = Words({gpsAt});
-    }
+    const auto coloursAt = static_cast<uint32_t>(gpsAt + directorySize(gps));
+    const std::pair<uint32_t, uint32_t> pointers[] = {
+        {kExifPointerTag, exifAt}, {kGpsPointerTag, gpsAt}, {kInteroperabilityPointerTag, coloursAt}};
+    for (std::vector<TiffEntry>* directory : {&main, &exif})
+        for (TiffEntry& entry : *directory)
+            for (const auto& [tag, at] : pointers)
+                if (entry.tag == tag)
+                    entry.bytes = Words({at});
     std::string values;
-    const size_t valuesAt = gpsAt + directorySize(gps);
+    const size_t valuesAt = coloursAt + directorySize(colours);
     std::string bytes = "MM\0\x2A"s + Words({8}) + Directory(main, valuesAt, values);
-    const std::vector<TiffEntry>* const others[] = {&exif, &gps};
+    const std::vector<TiffEntry>* const others[] = {&exif, &gps, &colours};
     for (const std::vector<TiffEntry>* directory : others)
         bytes += directory->empty() ? "" : Directory(*directory, valuesAt, values);
     return bytes + values;
@@ -317,9 +320,9 @@ std::string LaidOutTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry
 
 // A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
 // EXIF directory of `exif` and a GPS directory of `gps` unless they are empty, through LONGs where `main` has no
-// pointers of its own.
+// pointers of its own. The EXIF directory may point to one of `colours`.
 std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {},
-                      const std::vector<TiffEntry>& gps = {})
+                      const std::vector<TiffEntry>& gps = {}, const std::vector<TiffEntry>& colours = {})
 {
     for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
         main.push_back({tag, kTiffLong, 1, Words({value})});
@@ -327,7 +330,7 @@ std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>&
         if (!directory->empty() && std::ranges::count(main, tag, &TiffEntry::tag) == 0)
             main.push_back({tag, kTiffLong, 1, ""});
     std::ranges::sort(main, {}, &TiffEntry::tag);
-    return LaidOutTiff(main, exif, gps);
+    return LaidOutTiff(main, exif, gps, colours);
 }
 
 // libtiff hands its rationals over as floating point; they come back as the fractions that were written.
@@ -700,22 +703,25 @@ private:
     std::map<char, std::vector<uint32_t>> mTags;
 };
 
-// libtiff and some cameras say where the EXIF and GPS directories lie in entries of TIFF's own format for that, others
-// in LONGs. Either way, what the camera wrote there reaches the file written, from a TIFF or a JPEG: the shot, and
-// where it was taken.
+// libtiff and some cameras say where the EXIF, GPS and interoperability directories lie in entries of TIFF's own
+// format for that, others in LONGs. Either way, what the camera wrote there reaches the file written, from a TIFF or a
+// JPEG: the shot, where it was taken, and that its colours are Adobe RGB.
 TEST(CameraFiles, FindTheirExifAndGpsWhicheverFormatPointsToThem)
 {
     const TemporaryFolder folder;
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
     const std::string latitude = Words({52, 1, 22, 1, 30, 1});
-    const std::vector<TiffEntry> exif = {{0x829D, kTiffRational, 1, Words({4, 1})},
-                                         {0x920A, kTiffRational, 1, Words({24, 1})}};
     const std::vector<TiffEntry> gps = {{0x0001, kTiffAscii, 2, "N\0"s}, {0x0002, kTiffRational, 3, latitude}};
+    const std::vector<TiffEntry> colours = {{0x0001, kTiffAscii, 4, "R03\0"s}};
     for (const uint32_t format : {kTiffLong, kTiffDirectory}) {
         const std::vector<TiffEntry> main = {
             {0x010F, kTiffAscii, 8, "Corvane\0"s}, {kExifPointerTag, format, 1, ""}, {kGpsPointerTag, format, 1, ""}};
-        folder.Write("in.tif", SmallTiff(main, exif, gps));
-        folder.Write("in.jpg", EncodeJpeg(Picture(3, 2, {1}), {.exif = "Exif\0\0"s + LaidOutTiff(main, exif, gps)}));
+        const std::vector<TiffEntry> exif = {{0x829D, kTiffRational, 1, Words({4, 1})},
+                                             {0x920A, kTiffRational, 1, Words({24, 1})},
+                                             {kInteroperabilityPointerTag, format, 1, ""}};
+        folder.Write("in.tif", SmallTiff(main, exif, gps, colours));
+        folder.Write("in.jpg",
+                     EncodeJpeg(Picture(3, 2, {1}), {.exif = "Exif\0\0"s + LaidOutTiff(main, exif, gps, colours)}));
         for (const char* in : {"in.tif", "in.jpg"}) {
             for (const char* out : {"out.png", "out.jpg"}) {
                 SCOPED_TRACE(std::string(in) + " to " + out + ", pointed to in format " + std::to_string(format));
@@ -729,6 +735,7 @@ TEST(CameraFiles, FindTheirExifAndGpsWhicheverFormatPointsToThem)
                 EXPECT_EQ(entry ? std::string(reinterpret_cast<const char*>(entry->data), entry->size) : "(none)",
                           latitude)
                     << "the latitude";
+                EXPECT_EQ(FoundEntries(written.carried.exif)('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
             }
         }
     }
@@ -1154,7 +1161,8 @@ TEST(CameraExif, DamagedBlocksAreEditedWithinThemselves)
 }
 
 // A PNG's EXIF may be longer than a JPEG's segment can hold. A JPEG gets it without its thumbnail, and then without its
-// largest entries, where that is what it takes; what names the camera and the lens stays.
+// largest entries, where that is what it takes; what names the camera and the lens stays, and so does what says that
+// its colours are Adobe RGB.
 TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntries)
 {
     const TemporaryFolder folder;
@@ -1166,8 +1174,9 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
         CompactBlock block;
         bool keepsTheMakerNote;
     } cases[] = {
-        {"a large thumbnail", CompactCameraBlock(upright, picture + std::string(70'000, '\xAA')), true},
-        {"a large comment", CompactCameraBlock(upright, picture, "ASCII\0\0\0"s + std::string(70'000, 'c')), false},
+        {"a large thumbnail", CompactCameraBlock(upright, picture + std::string(70'000, '\xAA'), "", "", true), true},
+        {"a large comment", CompactCameraBlock(upright, picture, "ASCII\0\0\0"s + std::string(70'000, 'c'), "", true),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1183,6 +1192,7 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
         EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
         EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
         EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment";
+        EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
         if (c.keepsTheMakerNote) {
             EXPECT_EQ(entries('E', kMakerNoteTag).at, c.block.makerNoteAt);
             ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
