@@ -894,47 +894,52 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
     }
 }
 
-// A phone's first directory may not go by its tags, nor its EXIF directory. Turned upright and written, each holds one
-// entry of a tag, the orientation 1 and one pointer among them; one written anew goes by its tags.
-TEST(CameraFiles, WithEntriesOutOfTagOrderAreWrittenWithOneOfEach)
+// A phone's first directory may not go by its tags, nor its EXIF directory, and a damaged one may hold an entry twice.
+// Turned upright and written, each holds one entry of a tag, the orientation 1 and one pointer among them, true of the
+// upright picture; one written anew goes by its tags.
+TEST(CameraFiles, WithEntriesOutOfTagOrderOrTwiceAreWrittenWithOneOfEach)
 {
     const TemporaryFolder folder;
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
-    const std::string stored = "Exif\0\0"s + LaidOutTiff(
-                                                 {
-                                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
-                                                     {0xC4A5, kTiffUndefined, 8, "private\0"s},
-                                                     {kExifPointerTag, kTiffLong, 1, ""},
-                                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
-                                                     {0x011A, kTiffRational, 1, Words({72, 1})},
-                                                     {0x011B, kTiffRational, 1, Words({72, 1})},
-                                                     {0x0128, kTiffShort, 1, Words({2}, 2)},
-                                                 },
-                                                 {
-                                                     {0xA003, kTiffShort, 1, Words({20}, 2)},
-                                                     {0x829A, kTiffRational, 1, Words({1, 125})},
-                                                     {0xA002, kTiffShort, 1, Words({30}, 2)},
-                                                 });
-    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
-    const PictureFile read = ReadPictureFile(path("in.jpg"));
-    EXPECT_EQ(read.picture.Width(), 20) << "turned";
-    // A JPEG's EXIF gains what a JPEG's must hold, and so is written anew; a PNG's stays where it was.
-    for (const auto& [out, isWrittenAnew] : {std::pair{"out.png", false}, {"out.jpg", true}}) {
-        SCOPED_TRACE(out);
-        WritePictureFile(path(out), read);
-        const std::string block = ReadPictureFile(path(out)).carried.exif;
-        const FoundEntries entries(block);
-        for (const char directory : {'0', 'E'}) {
-            std::vector<uint32_t> tags = entries.Tags(directory);
-            EXPECT_TRUE(!isWrittenAnew || std::ranges::is_sorted(tags)) << directory << ": out of order";
-            std::ranges::sort(tags);
-            EXPECT_EQ(std::ranges::unique(tags).size(), 0u) << directory << ": a tag twice";
+    const TiffEntry make = {0x010F, kTiffAscii, 8, "Corvane\0"s}, turned = {0x0112, kTiffShort, 1, Words({6}, 2)};
+    const TiffEntry wide = {0xA002, kTiffShort, 1, Words({30}, 2)}, high = {0xA003, kTiffShort, 1, Words({20}, 2)};
+    const TiffEntry exposure = {0x829A, kTiffRational, 1, Words({1, 125})};
+    const TiffEntry pointer = {kExifPointerTag, kTiffLong, 1, ""};
+    const std::vector<TiffEntry> resolution = {{0x011A, kTiffRational, 1, Words({72, 1})},
+                                               {0x011B, kTiffRational, 1, Words({72, 1})},
+                                               {0x0128, kTiffShort, 1, Words({2}, 2)}};
+    const auto with = [](std::vector<TiffEntry> entries, const std::vector<TiffEntry>& more) {
+        entries.insert(entries.end(), more.begin(), more.end());
+        return entries;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"out of tag order",
+         LaidOutTiff(with({make, {0xC4A5, kTiffUndefined, 8, "private\0"s}, pointer, turned}, resolution),
+                     {high, exposure, wide})},
+        {"twice", LaidOutTiff(with({make, turned, turned}, with(resolution, {pointer})), {exposure, wide, wide, high})},
+    };
+    for (const auto& [what, stored] : cases) {
+        folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = "Exif\0\0"s + stored}));
+        const PictureFile read = ReadPictureFile(path("in.jpg"));
+        EXPECT_EQ(read.picture.Width(), 20) << what << ": turned";
+        // A JPEG's EXIF gains what a JPEG's must hold, and so is written anew; a PNG's stays where it was.
+        for (const auto& [out, isWrittenAnew] : {std::pair{"out.png", false}, {"out.jpg", true}}) {
+            SCOPED_TRACE(std::string(what) + ", " + out);
+            WritePictureFile(path(out), read);
+            const std::string block = ReadPictureFile(path(out)).carried.exif;
+            const FoundEntries entries(block);
+            for (const char directory : {'0', 'E'}) {
+                std::vector<uint32_t> tags = entries.Tags(directory);
+                EXPECT_TRUE(!isWrittenAnew || std::ranges::is_sorted(tags)) << directory << ": out of order";
+                std::ranges::sort(tags);
+                EXPECT_EQ(std::ranges::unique(tags).size(), 0u) << directory << ": a tag twice";
+            }
+            EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
+            EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
+            EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
+            EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+            EXPECT_EQ(ReadCameraExif(block).orientation, 1);
         }
-        EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
-        EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
-        EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
-        EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
-        EXPECT_EQ(ReadCameraExif(block).orientation, 1);
     }
 }
 
