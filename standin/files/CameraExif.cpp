@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <libexif/exif-data.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace StandIn {
@@ -314,8 +315,14 @@ std::string UprightExifBlock(std::string_view block)
     // As a SHORT, as EXIF has it, whatever the camera chose; one value fits the entry itself.
     editor.SetValues(ExifDirectory::kMain, kExifOrientationTag, kExifShort, editor.Encoded(kUpright, 2));
     // Each resolution as the camera wrote it, so that one already true of the picture stays exact.
-    if (SwapsSides(orientation))
-        editor.Swap(ExifDirectory::kMain, EXIF_TAG_X_RESOLUTION, EXIF_TAG_Y_RESOLUTION);
+    constexpr std::tuple<ExifDirectory, uint16_t, uint16_t> kResolutions[] = {
+        {ExifDirectory::kMain, EXIF_TAG_X_RESOLUTION, EXIF_TAG_Y_RESOLUTION},
+        {ExifDirectory::kExif, EXIF_TAG_FOCAL_PLANE_X_RESOLUTION, EXIF_TAG_FOCAL_PLANE_Y_RESOLUTION},
+    };
+    if (SwapsSides(orientation)) {
+        for (const auto& [directory, across, down] : kResolutions)
+            editor.Swap(directory, across, down);
+    }
     editor.DropThumbnail();
     return editor.Block();
 }

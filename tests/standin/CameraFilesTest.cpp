@@ -1037,17 +1037,20 @@ TEST(CameraFiles, TurnedAQuarterSwapTheirResolutionsAcrossAndDown)
     const TemporaryFolder folder;
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
     const auto mainOf = [](uint32_t orientation, const std::string& across, const std::string& down) {
-        return std::vector<TiffEntry>{{0x010F, kTiffAscii, 8, "Corvane\0"s},
-                                      {0x0112, kTiffShort, 1, Words({orientation}, 2)},
-                                      {0x011A, kTiffRational, 1, across},
-                                      {0x011B, kTiffRational, 1, down},
-                                      {0x0128, kTiffShort, 1, Words({2}, 2)}};
+        return std::vector<TiffEntry>{
+            {0x010F, kTiffAscii, 8, "Corvane\0"s},  {0x0112, kTiffShort, 1, Words({orientation}, 2)},
+            {0x011A, kTiffRational, 1, across},     {0x011B, kTiffRational, 1, down},
+            {0x0128, kTiffShort, 1, Words({2}, 2)}, {kExifPointerTag, kTiffLong, 1, ""}};
     };
+    // Pixels a centimetre of the sensor, across and down.
+    const std::vector<TiffEntry> focalPlane = {{0xA20E, kTiffRational, 1, Words({4000, 10})},
+                                               {0xA20F, kTiffRational, 1, Words({3000, 10})},
+                                               {0xA210, kTiffShort, 1, Words({3}, 2)}};
     const std::string fax[] = {Words({204, 1}), Words({98, 1})}, sevenths[] = {Words({1440, 7}), Words({720, 7})};
     const auto jpegOf = [&](uint32_t orientation, const std::string(&exif)[2], const Resolution& header) {
-        return EncodeJpeg(
-            Picture(30, 20, {1}),
-            {.resolution = header, .exif = "Exif\0\0"s + LaidOutTiff(mainOf(orientation, exif[0], exif[1]), {})});
+        return EncodeJpeg(Picture(30, 20, {1}),
+                          {.resolution = header,
+                           .exif = "Exif\0\0"s + LaidOutTiff(mainOf(orientation, exif[0], exif[1]), focalPlane)});
     };
     const struct {
         const char* what;
@@ -1071,7 +1074,7 @@ TEST(CameraFiles, TurnedAQuarterSwapTheirResolutionsAcrossAndDown)
          {Words({4055, 8110}) + "\1"}},
         {"a fax's TIFF",
          "in.tif",
-         SmallTiff(mainOf(6, fax[0], fax[1])),
+         SmallTiff(mainOf(6, fax[0], fax[1]), focalPlane),
          fax,
          "\1"s + Words({98, 204}, 2),
          {Words({3858, 8031}) + "\1"}},
@@ -1085,6 +1088,8 @@ TEST(CameraFiles, TurnedAQuarterSwapTheirResolutionsAcrossAndDown)
             const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
             EXPECT_EQ(entries('0', 0x011A).values, c.exif[1]) << "across";
             EXPECT_EQ(entries('0', 0x011B).values, c.exif[0]) << "down";
+            EXPECT_EQ(entries('E', 0xA20E).values, Words({3000, 10})) << "across the sensor";
+            EXPECT_EQ(entries('E', 0xA20F).values, Words({4000, 10})) << "down the sensor";
             const std::string bytes = ReadBytes(path(out));
             if (std::string_view(out) == "out.png") {
                 EXPECT_EQ(PngChunks(bytes, "pHYs"), c.pHYs);
