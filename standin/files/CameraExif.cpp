@@ -3,11 +3,14 @@
 #include "standin/files/ExifEditor.h"
 #include "standin/files/ExifFit.h"
 #include "standin/files/ExifProperties.h"
+#include "standin/files/Orientation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <libexif/exif-data.h>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace StandIn {
@@ -103,6 +106,8 @@ ExifContent* ContentOf(ExifData& data, ExifDirectory directory)
         return data.ifd[EXIF_IFD_EXIF];
     case ExifDirectory::kGps:
         return data.ifd[EXIF_IFD_GPS];
+    case ExifDirectory::kInteroperability:
+        return data.ifd[EXIF_IFD_INTEROPERABILITY];
     }
     return nullptr;
 }
@@ -137,15 +142,40 @@ void Put(ExifData& data, ExifDirectory directory, uint16_t tag, ExifFormat forma
     exif_content_add_entry(content, entry.get());
 }
 
+// The first of an entry's whole numbers. Some cameras store an orientation or a picture's size as a signed number,
+// which says the same.
+std::optional<int64_t> IntegerOf(const ExifEntry& entry, ExifByteOrder order)
+{
+    if (!entry.data || entry.components == 0 || entry.size < exif_format_get_size(entry.format))
+        return std::nullopt;
+    switch (entry.format) {
+    case EXIF_FORMAT_BYTE:
+        return *entry.data;
+    case EXIF_FORMAT_SHORT:
+        return exif_get_short(entry.data, order);
+    case EXIF_FORMAT_LONG:
+        return exif_get_long(entry.data, order);
+    case EXIF_FORMAT_SSHORT:
+        return exif_get_sshort(entry.data, order);
+    case EXIF_FORMAT_SLONG:
+        return exif_get_slong(entry.data, order);
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<double> NumberOf(ExifData& data, ExifDirectory directory, uint16_t tag)
 {
     const ExifEntry* entry = Find(data, directory, tag);
-    const ExifValue value = entry ? ValueOf(*entry, exif_data_get_byte_order(&data)) : ExifValue();
+    if (!entry)
+        return std::nullopt;
+    const ExifByteOrder order = exif_data_get_byte_order(&data);
+    if (const std::optional<int64_t> integer = IntegerOf(*entry, order))
+        return static_cast<double>(*integer);
+    const ExifValue value = ValueOf(*entry, order);
     if (const auto* fractions = std::get_if<std::vector<ExifFraction>>(&value); fractions && !fractions->empty())
         return fractions->front().denominator ? double(fractions->front().numerator) / fractions->front().denominator
                                               : 0;
-    if (const auto* numbers = std::get_if<std::vector<uint32_t>>(&value); numbers && !numbers->empty())
-        return numbers->front();
     return std::nullopt;
 }
 
@@ -249,24 +279,11 @@ void AddJpegTags(ExifEditor& editor, const JpegColours& colours)
         editor.SetNumber(kExif, kColourSpaceTag, colours.hasProfile ? kUncalibrated : kSrgb);
 }
 
-// Some cameras store it as a signed number, which says the same.
 int OrientationOf(ExifData& data)
 {
     const ExifEntry* entry = Find(data, ExifDirectory::kMain, kExifOrientationTag);
-    if (!entry || !entry->data || entry->components == 0 || entry->size < exif_format_get_size(entry->format))
-        return kUpright;
-    const ExifByteOrder order = exif_data_get_byte_order(&data);
-    switch (entry->format) {
-    case EXIF_FORMAT_SSHORT:
-        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_sshort(entry->data, order), 0)));
-    case EXIF_FORMAT_SLONG:
-        return ExifOrientation(static_cast<uint32_t>(std::max<int32_t>(exif_get_slong(entry->data, order), 0)));
-    default: {
-        const ExifValue value = ValueOf(*entry, order);
-        const auto* numbers = std::get_if<std::vector<uint32_t>>(&value);
-        return numbers && !numbers->empty() ? ExifOrientation(numbers->front()) : kUpright;
-    }
-    }
+    const std::optional<int64_t> number = entry ? IntegerOf(*entry, exif_data_get_byte_order(&data)) : std::nullopt;
+    return number ? ExifOrientation(static_cast<uint32_t>(std::clamp<int64_t>(*number, 0, UINT32_MAX))) : kUpright;
 }
 
 } // namespace
@@ -291,11 +308,21 @@ CameraExif ReadCameraExif(std::string_view block)
 std::string UprightExifBlock(std::string_view block)
 {
     const ExifOwner data = Load(block);
-    if (!data || OrientationOf(*data) == kUpright)
+    const int orientation = data ? OrientationOf(*data) : kUpright;
+    if (orientation == kUpright)
         return std::string(block);
     ExifEditor editor(block);
     // As a SHORT, as EXIF has it, whatever the camera chose; one value fits the entry itself.
     editor.SetValues(ExifDirectory::kMain, kExifOrientationTag, kExifShort, editor.Encoded(kUpright, 2));
+    // Each resolution as the camera wrote it, so that one already true of the picture stays exact.
+    constexpr std::tuple<ExifDirectory, uint16_t, uint16_t> kResolutions[] = {
+        {ExifDirectory::kMain, EXIF_TAG_X_RESOLUTION, EXIF_TAG_Y_RESOLUTION},
+        {ExifDirectory::kExif, EXIF_TAG_FOCAL_PLANE_X_RESOLUTION, EXIF_TAG_FOCAL_PLANE_Y_RESOLUTION},
+    };
+    if (SwapsSides(orientation)) {
+        for (const auto& [directory, across, down] : kResolutions)
+            editor.Swap(directory, across, down);
+    }
     editor.DropThumbnail();
     return editor.Block();
 }
@@ -335,9 +362,12 @@ std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t heig
     if (jpeg)
         AddJpegTags(editor, *jpeg);
     std::string written = editor.Block();
-    // Of what a JPEG's segment may be too short for, the thumbnail is the least missed.
-    if (jpeg && written.size() > kLargestJpegExif) {
-        editor.DropThumbnail();
+    // Of what a JPEG's segment may be too short for, the thumbnail is the least missed, and then what lies after it
+    // and only a maker note may reach, such as the note's own preview; the note keeps every value.
+    for (const auto shrink : {&ExifEditor::DropThumbnail, &ExifEditor::DropThumbnailAndWhatFollows}) {
+        if (!jpeg || written.size() <= kLargestJpegExif)
+            break;
+        (editor.*shrink)();
         written = editor.Block();
     }
     return written;

@@ -23,8 +23,9 @@ struct CameraExif {
 // libexif cannot make sense of is none of the result; nothing here fails.
 CameraExif ReadCameraExif(std::string_view block);
 
-// The same block, saying that its picture is upright, and without the thumbnail that still shows it turned. Every
-// other byte stays where it was. Empty when the block's directories cannot be found.
+// The same block, saying that its picture is upright, and without the thumbnail that still shows it turned; where the
+// turn was a quarter, its resolution across is the one that was down. Every other byte stays where it was. Empty when
+// the block's directories cannot be found.
 std::string UprightExifBlock(std::string_view block);
 
 // How a JPEG holds the colours of the picture that a block goes with, which its EXIF has to say.
@@ -35,8 +36,9 @@ struct JpegColours {
 
 // The block as it is written with a picture of that size: its dimensions are the picture's own, or none, and its
 // resolution is the one given, where one is. Into a JPEG it goes with all that a JPEG's EXIF has to hold, and without
-// its thumbnail where it would be too long for the JPEG's segment. What is made true is written over where it stands,
-// so that the rest keeps its meaning. Empty when libexif can make nothing of it or its directories cannot be found.
+// its thumbnail, and then what lies after it, where it would be too long for the JPEG's segment. What is made true is
+// written over where it stands, so that the rest keeps its meaning. Empty when libexif can make nothing of it or its
+// directories cannot be found.
 std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t height,
                              const std::optional<Resolution>& resolution,
                              const std::optional<JpegColours>& jpeg = std::nullopt);

@@ -9,7 +9,6 @@ namespace {
 
 using enum ExifDirectory;
 
-constexpr uint16_t kDirectoryFormat = 13; // a LONG that says where a directory lies
 constexpr uint16_t kThumbnailAtTag = 0x0201, kThumbnailBytesTag = 0x0202;
 // Less two for the pointers to the other directories, which the first may have to gain.
 constexpr size_t kLargestEntryCount = UINT16_MAX - 2;
@@ -34,6 +33,10 @@ bool Holds(uint16_t format, uint32_t number)
         return number <= UINT16_MAX;
     case kExifLong:
         return true;
+    case kExifSShort:
+        return number <= INT16_MAX;
+    case kExifSLong:
+        return number <= INT32_MAX;
     default:
         return false;
     }
@@ -128,14 +131,18 @@ void ExifEditor::ReadSubdirectory(ExifDirectory which, uint16_t pointerTag)
 
 ExifEditor::Directory* ExifEditor::Editable(ExifDirectory which)
 {
+    if (!mIsSound || !IsEdited(which))
+        return nullptr;
     Directory& directory = mDirectories[static_cast<int>(which)];
-    return mIsSound && directory.isReadable ? &directory : nullptr;
+    return directory.isReadable ? &directory : nullptr;
 }
 
 bool ExifEditor::Has(ExifDirectory which, uint16_t tag) const
 {
+    if (!mIsSound || !IsEdited(which))
+        return false;
     const Directory& directory = Of(which);
-    return mIsSound && directory.isReadable && std::ranges::count(directory.entries, tag, &Entry::tag) > 0;
+    return directory.isReadable && std::ranges::count(directory.entries, tag, &Entry::tag) > 0;
 }
 
 // An entry written over where it stands is the directory's one entry of its tag; where a damaged one holds two, both
@@ -248,12 +255,30 @@ void ExifEditor::Remove(ExifDirectory which, uint16_t tag)
         std::erase_if(directory->entries, [&](const Entry& entry) { return entry.tag == tag; });
 }
 
+// The entries keep their tags and their places in the directory, so the directory stays where it was.
+void ExifEditor::Swap(ExifDirectory which, uint16_t tag, uint16_t otherTag)
+{
+    Directory* directory = Editable(which);
+    Entry* entry = directory ? OnlyEntry(*directory, tag) : nullptr;
+    Entry* other = directory ? OnlyEntry(*directory, otherTag) : nullptr;
+    if (!entry || !other)
+        return;
+    std::swap(*entry, *other);
+    std::swap(entry->tag, other->tag);
+}
+
 void ExifEditor::DropThumbnail()
 {
     if (!mIsSound)
         return;
     mDirectories[static_cast<int>(kMain)].next = 0;
     mIsThumbnailDropped = true;
+}
+
+void ExifEditor::DropThumbnailAndWhatFollows()
+{
+    DropThumbnail();
+    mIsWhatFollowsDropped = mIsThumbnailDropped;
 }
 
 bool ExifEditor::StaysWhereItWas(const Directory& directory)
@@ -263,8 +288,8 @@ bool ExifEditor::StaysWhereItWas(const Directory& directory)
 
 // Where the thumbnail's directory or its picture begins, when nothing that stays or that the directories point to lies
 // there or after: the stretches of their values, the maker note's among them, and the directory of the EXIF
-// directory's own.
-std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]) const
+// directory's own. Unless what follows the thumbnail is to go too, the thumbnail has to be all that lies there.
+std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[kEditedDirectories]) const
 {
     const TiffBytes bytes(mTiff, mIsBigEndian);
     if (mThumbnailAt < kTiffHeaderBytes || mThumbnailAt >= mTiff.size())
@@ -290,8 +315,9 @@ std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[3]
         used = std::max(
             {used, size_t{at} + RoomFor(count), EndOfValues(mTiff, ReadDirectory(bytes, at, kExif, mTiff.size()))});
     }
-    return used <= cut && cut < mTiff.size() && IsThumbnailsAlone(cut, thumbnail, picture) ? std::optional(cut)
-                                                                                           : std::nullopt;
+    const bool isCut =
+        used <= cut && cut < mTiff.size() && (mIsWhatFollowsDropped || IsThumbnailsAlone(cut, thumbnail, picture));
+    return isCut ? std::optional(cut) : std::nullopt;
 }
 
 std::optional<ExifEditor::Stretch> ExifEditor::ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const
@@ -343,7 +369,7 @@ std::string ExifEditor::Block() const
 {
     if (!mIsSound)
         return {};
-    Directory directories[3] = {mDirectories[0], mDirectories[1], mDirectories[2]};
+    Directory directories[kEditedDirectories] = {mDirectories[0], mDirectories[1], mDirectories[2]};
     Directory& main = directories[static_cast<int>(kMain)];
     const std::pair<ExifDirectory, uint16_t> pointers[] = {{kExif, kExifPointerTag}, {kGps, kGpsPointerTag}};
     const auto isWritten = [&](ExifDirectory which) {

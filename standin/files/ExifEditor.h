@@ -19,7 +19,8 @@ namespace StandIn {
 constexpr std::string_view kExifBlockStart("Exif\0\0", 6);
 
 // By EXIF's numbers for the formats of values.
-constexpr uint16_t kExifByte = 1, kExifShort = 3, kExifLong = 4, kExifRational = 5, kExifUndefined = 7;
+constexpr uint16_t kExifByte = 1, kExifShort = 3, kExifLong = 4, kExifRational = 5, kExifUndefined = 7, kExifSShort = 8,
+                   kExifSLong = 9;
 
 class ExifEditor {
 public:
@@ -30,17 +31,23 @@ public:
     bool IsSound() const { return mIsSound; }
     bool Has(ExifDirectory directory, uint16_t tag) const;
 
-    // An entry of one number: written over the value where it stands while the entry's format holds the number, and
-    // otherwise in place of the entry, as a SHORT or a LONG.
+    // An entry of one number: written over the value where it stands while the entry's format holds the number, signed
+    // or not, and otherwise in place of the entry, as a SHORT or a LONG.
     void SetNumber(ExifDirectory directory, uint16_t tag, uint32_t number);
     void SetFraction(ExifDirectory directory, uint16_t tag, uint32_t numerator, uint32_t denominator);
     // The values in the block's own byte order.
     void SetValues(ExifDirectory directory, uint16_t tag, uint16_t format, std::string_view values);
     void Remove(ExifDirectory directory, uint16_t tag);
+    // Gives each of the two entries the other's values, where they lie, when the directory has one of each.
+    void Swap(ExifDirectory directory, uint16_t tag, uint16_t otherTag);
 
     // Unlinks the directory of the thumbnail. Where it and its picture come after all else that the block holds, as
     // cameras write them, they are cut off too.
     void DropThumbnail();
+    // For a block that has to shrink: cuts it off at the thumbnail, and with it whatever else lies after, wherever
+    // nothing that the directories point to lies there. What only a maker note's own offsets reach, such as a larger
+    // preview of its own, is lost, but none of the note's values.
+    void DropThumbnailAndWhatFollows();
 
     // Empty when the block is not sound.
     std::string Block() const;
@@ -64,6 +71,10 @@ private:
         bool isReadable = true; // a damaged one is left as it is
     };
 
+    // The first directory and the two that it points to, by ExifDirectory. The interoperability directory that the
+    // EXIF directory may point to is kept where it lies, as the entries' values are.
+    static constexpr size_t kEditedDirectories = 3;
+    static bool IsEdited(ExifDirectory directory) { return static_cast<size_t>(directory) < kEditedDirectories; }
     Directory* Editable(ExifDirectory directory);
     const Directory& Of(ExifDirectory directory) const { return mDirectories[static_cast<int>(directory)]; }
     bool Read(uint32_t at, Directory& directory) const;
@@ -74,7 +85,7 @@ private:
     std::optional<Stretch> ValuesOf(const Entry& entry) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     bool PointsOutside(const Entry& entry) const;
-    std::optional<size_t> ThumbnailCut(const Directory (&directories)[3]) const;
+    std::optional<size_t> ThumbnailCut(const Directory (&directories)[kEditedDirectories]) const;
     std::optional<Stretch> ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const;
     bool IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,
                            const std::optional<Stretch>& picture) const;
@@ -85,9 +96,10 @@ private:
     std::string mTiff; // the block after its first six bytes
     bool mIsBigEndian = false;
     bool mIsSound = false;
-    Directory mDirectories[3]; // by ExifDirectory
+    Directory mDirectories[kEditedDirectories]; // by ExifDirectory
     uint32_t mThumbnailAt = 0;
     bool mIsThumbnailDropped = false;
+    bool mIsWhatFollowsDropped = false;
 };
 
 } // namespace StandIn

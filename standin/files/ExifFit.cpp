@@ -25,14 +25,8 @@ std::vector<ExifEntryBytes> EntriesOf(const TiffBytes& tiff)
     std::ranges::copy_if(main, std::back_inserter(entries), [](const ExifEntryBytes& entry) {
         return entry.tag != kExifPointerTag && entry.tag != kGpsPointerTag;
     });
-    const std::pair<uint16_t, ExifDirectory> pointers[] = {{kExifPointerTag, kExif}, {kGpsPointerTag, kGps}};
-    for (const auto& [tag, directory] : pointers) {
-        if (const std::optional<uint32_t> at = DirectoryPointer(tiff, main, tag)) {
-            for (const ExifEntryBytes& entry : ReadDirectory(tiff, *at, directory, kLargestFittingExif))
-                if (entry.tag != kInteroperabilityPointerTag && entry.tag != kMakerNoteTag)
-                    entries.push_back(entry);
-        }
-    }
+    std::ranges::copy_if(SubdirectoryEntries(tiff, main, kLargestFittingExif), std::back_inserter(entries),
+                         [](const ExifEntryBytes& entry) { return entry.tag != kMakerNoteTag; });
     return entries;
 }
 

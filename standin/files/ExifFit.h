@@ -21,7 +21,7 @@ constexpr size_t kLargestFittingExif = kLargestJpegExif - 1024;
 void LeaveOutTheLargest(std::vector<ExifEntryBytes>& entries);
 
 // The block as it is where it fits, else made anew of its entries less the largest; empty when even that does not fit.
-// A block goes without its thumbnail before it comes to this.
+// A block goes without its thumbnail, and then what lies after it, before it comes to this.
 std::string FittedExifBlock(std::string_view block);
 
 } // namespace StandIn

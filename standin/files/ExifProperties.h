@@ -13,8 +13,9 @@
 namespace StandIn {
 
 // The directories that hold them: the file's first, and the EXIF directory that it points to. The GPS directory that it
-// may point to holds none of them, but is carried with the rest.
-enum class ExifDirectory { kMain, kExif, kGps };
+// may point to holds none of them, nor does the interoperability directory that the EXIF directory may point to, which
+// says by which rules the colours were recorded; both are carried with the rest.
+enum class ExifDirectory { kMain, kExif, kGps, kInteroperability };
 
 // How XMP writes the value of an entry.
 enum class ExifForm {

@@ -24,11 +24,16 @@ constexpr Placement kPlacements[] = {
     {true, true, false},   // 8: to be turned a quarter anticlockwise
 };
 
+bool IsTurning(int orientation)
+{
+    return orientation > 1 && orientation <= static_cast<int>(std::size(kPlacements));
+}
+
 } // namespace
 
 Picture TurnUpright(const Picture& stored, int orientation)
 {
-    if (orientation <= 1 || orientation > static_cast<int>(std::size(kPlacements)))
+    if (!IsTurning(orientation))
         return stored;
     const Placement& placement = kPlacements[orientation - 1];
     const int32_t width = placement.swapsSides ? stored.Height() : stored.Width();
@@ -45,6 +50,11 @@ Picture TurnUpright(const Picture& stored, int orientation)
         }
     }
     return upright;
+}
+
+bool SwapsSides(int orientation)
+{
+    return IsTurning(orientation) && kPlacements[orientation - 1].swapsSides;
 }
 
 } // namespace StandIn

@@ -10,4 +10,7 @@ namespace StandIn {
 // Any other number leaves it as it is.
 Picture TurnUpright(const Picture& stored, int orientation);
 
+// Whether turning it upright swaps its width for its height, and with them its resolution across for that down.
+bool SwapsSides(int orientation);
+
 } // namespace StandIn

@@ -10,6 +10,8 @@
 #include "standin/files/TiffExif.h"
 #include "standin/files/TiffMetadata.h"
 
+#include <utility>
+
 namespace StandIn {
 
 using namespace std::string_view_literals;
@@ -20,11 +22,14 @@ constexpr auto kPngSignature = "\x89PNG"sv;
 constexpr auto kJpegStart = "\xFF\xD8"sv;
 constexpr auto kJpegEnd = "\xFF\xD9"sv;
 
-// What is carried says that the picture is upright, since it has been turned so.
+// What is carried says that the picture is upright, since it has been turned so: a quarter turn makes what was across
+// the stored rows run down the picture.
 CarriedMetadata Upright(CarriedMetadata carried, int orientation)
 {
     if (orientation != 1)
         carried.exif = UprightExifBlock(carried.exif);
+    if (carried.resolution && SwapsSides(orientation))
+        std::swap(carried.resolution->across, carried.resolution->down);
     return carried;
 }
 

@@ -3,6 +3,20 @@
 #include <algorithm>
 
 namespace StandIn {
+namespace {
+
+// The directory that the entry of that tag points to, where it is one.
+std::optional<uint32_t> DirectoryPointer(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& entries,
+                                         uint16_t tag)
+{
+    constexpr uint16_t kLong = 4;
+    const auto entry = std::ranges::find(entries, tag, &ExifEntryBytes::tag);
+    if (entry == entries.end() || entry->count != 1 || (entry->format != kLong && entry->format != kDirectoryFormat))
+        return std::nullopt;
+    return TiffBytes(entry->values, bytes.IsBigEndian()).NumberAt(0, 4);
+}
+
+} // namespace
 
 std::optional<uint32_t> TiffBytes::NumberAt(uint64_t at, int width) const
 {
@@ -23,7 +37,8 @@ std::string_view TiffBytes::Stretch(uint64_t at, uint64_t size) const
 
 size_t FormatBytes(uint32_t format)
 {
-    constexpr uint8_t kBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+    constexpr uint8_t kBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    static_assert(std::size(kBytes) == kDirectoryFormat + 1);
     return format < std::size(kBytes) ? kBytes[format] : 0;
 }
 
@@ -47,14 +62,21 @@ std::vector<ExifEntryBytes> ReadDirectory(const TiffBytes& bytes, uint32_t at, E
     return entries;
 }
 
-std::optional<uint32_t> DirectoryPointer(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& entries,
-                                         uint16_t tag)
+std::vector<ExifEntryBytes> SubdirectoryEntries(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& main,
+                                                size_t largest)
 {
-    constexpr uint16_t kLong = 4, kDirectory = 13;
-    const auto entry = std::ranges::find(entries, tag, &ExifEntryBytes::tag);
-    if (entry == entries.end() || entry->count != 1 || (entry->format != kLong && entry->format != kDirectory))
-        return std::nullopt;
-    return TiffBytes(entry->values, bytes.IsBigEndian()).NumberAt(0, 4);
+    const auto read = [&](const std::vector<ExifEntryBytes>& pointers, uint16_t tag, ExifDirectory directory) {
+        const std::optional<uint32_t> at = DirectoryPointer(bytes, pointers, tag);
+        return at ? ReadDirectory(bytes, *at, directory, largest) : std::vector<ExifEntryBytes>();
+    };
+    std::vector<ExifEntryBytes> entries = read(main, kExifPointerTag, ExifDirectory::kExif);
+    std::vector<ExifEntryBytes> others[] = {
+        read(main, kGpsPointerTag, ExifDirectory::kGps),
+        read(entries, kInteroperabilityPointerTag, ExifDirectory::kInteroperability)};
+    std::erase_if(entries, [](const ExifEntryBytes& entry) { return entry.tag == kInteroperabilityPointerTag; });
+    for (const std::vector<ExifEntryBytes>& directory : others)
+        entries.insert(entries.end(), directory.begin(), directory.end());
+    return entries;
 }
 
 } // namespace StandIn

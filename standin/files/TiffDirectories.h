@@ -36,17 +36,23 @@ constexpr size_t kFirstDirectoryAt = 4; // where the header says where the first
 // Each entry of a directory is a tag, a format, a count, and the values or where they lie.
 constexpr size_t kEntryBytes = 12;
 
-// The bytes of one value, by EXIF's numbers for the formats from 1 to 12; none for a format that it does not know.
+// TIFF's format of a value that says where a directory lies, which EXIF's numbers leave out; it is read as a LONG is.
+constexpr uint16_t kDirectoryFormat = 13;
+
+// The bytes of one value, by EXIF's numbers for the formats from 1 to 12, and for a directory's place; none for a
+// format that it does not know.
 size_t FormatBytes(uint32_t format);
 
 // The entries whose values lie within the bytes, in the order of the directory. Those of a format unknown or with
 // more values than `largest` bytes hold are left out.
 std::vector<ExifEntryBytes> ReadDirectory(const TiffBytes& bytes, uint32_t at, ExifDirectory directory, size_t largest);
 
-// The directory that the entry of that tag points to, where it is one.
-std::optional<uint32_t> DirectoryPointer(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& entries,
-                                         uint16_t tag);
-
 constexpr uint16_t kExifPointerTag = 0x8769, kGpsPointerTag = 0x8825, kInteroperabilityPointerTag = 0xA005;
+
+// The entries of the EXIF and GPS directories that the first directory's entries point to, and of the
+// interoperability directory that the EXIF directory points to, read as ReadDirectory reads them. The pointer to the
+// last is left out, since a block made of the entries points to its directories anew.
+std::vector<ExifEntryBytes> SubdirectoryEntries(const TiffBytes& bytes, const std::vector<ExifEntryBytes>& main,
+                                                size_t largest);
 
 } // namespace StandIn

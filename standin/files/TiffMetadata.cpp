@@ -44,14 +44,7 @@ std::string ExifBlockOf(std::string_view bytes)
     std::vector<ExifEntryBytes> kept;
     std::ranges::copy_if(main, std::back_inserter(kept),
                          [](const ExifEntryBytes& entry) { return std::ranges::count(kCameraTags, entry.tag) > 0; });
-    const std::pair<uint16_t, ExifDirectory> pointers[] = {{kExifPointerTag, kExif}, {kGpsPointerTag, kGps}};
-    for (const auto& [tag, directory] : pointers) {
-        if (const std::optional<uint32_t> at = DirectoryPointer(file, main, tag)) {
-            for (const ExifEntryBytes& entry : ReadDirectory(file, *at, directory, kLargestFittingExif))
-                if (entry.tag != kInteroperabilityPointerTag)
-                    kept.push_back(entry);
-        }
-    }
+    std::ranges::copy(SubdirectoryEntries(file, main, kLargestFittingExif), std::back_inserter(kept));
     LeaveOutTheLargest(kept);
     // Without a camera's entries there is nothing to carry that the other file does not say in its own way.
     const auto isCameras = [](const ExifEntryBytes& entry) {

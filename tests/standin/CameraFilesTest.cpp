@@ -235,8 +235,9 @@ struct TiffEntry {
 
 constexpr uint32_t kTiffAscii = 2, kTiffShort = 3, kTiffLong = 4, kTiffRational = 5, kTiffUndefined = 7,
                    kTiffSShort = 8, kTiffSLong = 9, kTiffSRational = 10;
+constexpr uint32_t kTiffDirectory = 13; // TIFF's own format for where a directory lies
 constexpr uint32_t kMakerNoteTag = 0x927C;
-constexpr uint32_t kExifPointerTag = 0x8769;
+constexpr uint32_t kExifPointerTag = 0x8769, kGpsPointerTag = 0x8825, kInteroperabilityPointerTag = 0xA005;
 
 // A directory of the entries, pointing to the next at `next`. The values too long for their entries are appended to
 // `values`, which is to lie at `valuesAt`.
@@ -288,33 +289,48 @@ TEST(CameraExif, SurvivesLoopsHugeCountsAndOffsetsPastTheEnd)
     }
 }
 
-// A big-endian TIFF of the two directories, their entries in the order given: the first points to the EXIF directory
-// of `exif` through its entry of the pointer's tag, if it has one. The values too long for their entries follow both
+// A big-endian TIFF of the directories, their entries in the order given: the first points to the EXIF directory of
+// `exif` and the GPS directory of `gps`, and the EXIF directory to the interoperability directory of `colours`,
+// through their entries of the pointers' tags, where they have them. The values too long for their entries follow the
 // directories.
-std::string LaidOutTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif)
+std::string LaidOutTiff(std::vector<TiffEntry> main, std::vector<TiffEntry> exif,
+                        const std::vector<TiffEntry>& gps = {}, const std::vector<TiffEntry>& colours = {})
 {
-    const auto directorySize = [](size_t entries) { return 2 + 12 * entries + 4; };
-    const auto exifAt = static_cast<uint32_t>(8 + directorySize(main.size()));
-    for (TiffEntry& entry : main)
-        if (entry.tag == kExifPointerTag)
-            entry.bytes = Words({exifAt});
+    const auto directorySize = [](const std::vector<TiffEntry>& entries) {
+        return entries.empty() ? 0 : 2 + 12 * entries.size() + 4;
+    };
+    const auto exifAt = static_cast<uint32_t>(8 + directorySize(main));
+    const auto gpsAt = static_cast<uint32_t>(exifAt + directorySize(exif));
+    const auto coloursAt = static_cast<uint32_t>(gpsAt + directorySize(gps));
+    const std::pair<uint32_t, uint32_t> pointers[] = {
+        {kExifPointerTag, exifAt}, {kGpsPointerTag, gpsAt}, {kInteroperabilityPointerTag, coloursAt}};
+    for (std::vector<TiffEntry>* directory : {&main, &exif})
+        for (TiffEntry& entry : *directory)
+            for (const auto& [tag, at] : pointers)
+                if (entry.tag == tag)
+                    entry.bytes = Words({at});
     std::string values;
-    const size_t valuesAt = exifAt + (exif.empty() ? 0 : directorySize(exif.size()));
-    const std::string first = Directory(main, valuesAt, values);
-    const std::string second = exif.empty() ? "" : Directory(exif, valuesAt, values);
-    return "MM\0\x2A"s + Words({8}) + first + second + values;
+    const size_t valuesAt = coloursAt + directorySize(colours);
+    std::string bytes = "MM\0\x2A"s + Words({8}) + Directory(main, valuesAt, values);
+    const std::vector<TiffEntry>* const others[] = {&exif, &gps, &colours};
+    for (const std::vector<TiffEntry>* directory : others)
+        bytes += directory->empty() ? "" : Directory(*directory, valuesAt, values);
+    return bytes + values;
 }
 
 // A big-endian TIFF of one grey pixel: its first directory has `main` beside what every TIFF needs, and points to an
-// EXIF directory of `exif` unless that is empty.
-std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {})
+// EXIF directory of `exif` and a GPS directory of `gps` unless they are empty, through LONGs where `main` has no
+// pointers of its own. The EXIF directory may point to one of `colours`.
+std::string SmallTiff(std::vector<TiffEntry> main, const std::vector<TiffEntry>& exif = {},
+                      const std::vector<TiffEntry>& gps = {}, const std::vector<TiffEntry>& colours = {})
 {
     for (const auto& [tag, value] : {std::pair{256u, 1u}, {257, 1}, {262, 1}, {273, 8}, {278, 1}, {279, 1}})
         main.push_back({tag, kTiffLong, 1, Words({value})});
-    if (!exif.empty())
-        main.push_back({kExifPointerTag, kTiffLong, 1, ""});
+    for (const auto& [tag, directory] : {std::pair{kExifPointerTag, &exif}, {kGpsPointerTag, &gps}})
+        if (!directory->empty() && std::ranges::count(main, tag, &TiffEntry::tag) == 0)
+            main.push_back({tag, kTiffLong, 1, ""});
     std::ranges::sort(main, {}, &TiffEntry::tag);
-    return LaidOutTiff(main, exif);
+    return LaidOutTiff(main, exif, gps, colours);
 }
 
 // libtiff hands its rationals over as floating point; they come back as the fractions that were written.
@@ -635,14 +651,14 @@ struct FoundEntry {
     std::string values;
 };
 
-// The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E') and of the
-// thumbnail's directory after it ('1'), by directory and tag. Of two entries of one tag, the later counts, as some
-// readers take it.
+// The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E'), of the
+// interoperability directory that that points to ('I') and of the thumbnail's directory after the first ('1'), by
+// directory and tag. Of two entries of one tag, the later counts, as some readers take it.
 class FoundEntries {
 public:
     explicit FoundEntries(const std::string& block)
     {
-        constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+        constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
         const std::string tiff = block.substr(6);
         const auto read = [&](char directory, uint32_t at) {
             const uint32_t count = NumberAt(tiff, at, 2);
@@ -660,6 +676,8 @@ public:
         const uint32_t thumbnail = read('0', NumberAt(tiff, 4));
         if (Has('0', kExifPointerTag))
             read('E', NumberAt((*this)('0', kExifPointerTag).values, 0));
+        if (Has('E', kInteroperabilityPointerTag))
+            read('I', NumberAt((*this)('E', kInteroperabilityPointerTag).values, 0));
         if (thumbnail)
             read('1', thumbnail);
     }
@@ -684,6 +702,44 @@ private:
     std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
     std::map<char, std::vector<uint32_t>> mTags;
 };
+
+// libtiff and some cameras say where the EXIF, GPS and interoperability directories lie in entries of TIFF's own
+// format for that, others in LONGs. Either way, what the camera wrote there reaches the file written, from a TIFF or a
+// JPEG: the shot, where it was taken, and that its colours are Adobe RGB.
+TEST(CameraFiles, FindTheirExifAndGpsWhicheverFormatPointsToThem)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string latitude = Words({52, 1, 22, 1, 30, 1});
+    const std::vector<TiffEntry> gps = {{0x0001, kTiffAscii, 2, "N\0"s}, {0x0002, kTiffRational, 3, latitude}};
+    const std::vector<TiffEntry> colours = {{0x0001, kTiffAscii, 4, "R03\0"s}};
+    for (const uint32_t format : {kTiffLong, kTiffDirectory}) {
+        const std::vector<TiffEntry> main = {
+            {0x010F, kTiffAscii, 8, "Corvane\0"s}, {kExifPointerTag, format, 1, ""}, {kGpsPointerTag, format, 1, ""}};
+        const std::vector<TiffEntry> exif = {{0x829D, kTiffRational, 1, Words({4, 1})},
+                                             {0x920A, kTiffRational, 1, Words({24, 1})},
+                                             {kInteroperabilityPointerTag, format, 1, ""}};
+        folder.Write("in.tif", SmallTiff(main, exif, gps, colours));
+        folder.Write("in.jpg",
+                     EncodeJpeg(Picture(3, 2, {1}), {.exif = "Exif\0\0"s + LaidOutTiff(main, exif, gps, colours)}));
+        for (const char* in : {"in.tif", "in.jpg"}) {
+            for (const char* out : {"out.png", "out.jpg"}) {
+                SCOPED_TRACE(std::string(in) + " to " + out + ", pointed to in format " + std::to_string(format));
+                WritePictureFile(path(out), ReadPictureFile(path(in)));
+                const PictureFile written = ReadPictureFile(path(out));
+                EXPECT_EQ(written.exifProperties.GetText(kExif["FNumber"]), "4/1");
+                EXPECT_EQ(written.exifProperties.GetText(kExif["FocalLength"]), "24/1");
+                const ExifOwner block = LoadExif(written.carried.exif);
+                const ExifEntry* entry =
+                    exif_content_get_entry(block->ifd[EXIF_IFD_GPS], ExifTag(EXIF_TAG_GPS_LATITUDE));
+                EXPECT_EQ(entry ? std::string(reinterpret_cast<const char*>(entry->data), entry->size) : "(none)",
+                          latitude)
+                    << "the latitude";
+                EXPECT_EQ(FoundEntries(written.carried.exif)('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
+            }
+        }
+    }
+}
 
 // The bytes of a number of the format, of those that hold one.
 int FormatWidth(uint32_t format)
@@ -724,10 +780,12 @@ struct CompactBlock {
 };
 
 // A block laid out as a compact camera lays it out: the first directory, the EXIF directory with its values and the
-// maker note after them, and the thumbnail's directory and picture at the end, and after them the maker note's preview
-// where it has one. The picture it describes is 64 by 48 at 72 pixels an inch.
+// maker note after them, where it has one the interoperability directory that says that the colours are Adobe RGB,
+// and the thumbnail's directory and picture at the end, and after them the maker note's preview where it has one. The
+// picture it describes is 64 by 48 at 72 pixels an inch.
 CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string& thumbnail,
-                                const std::string& comment = "", const std::string& preview = "")
+                                const std::string& comment = "", const std::string& preview = "",
+                                bool hasInteroperability = false)
 {
     std::string tiff = "MM\0\x2A"s + Words({8});
     const auto append = [&](const std::vector<TiffEntry>& entries, uint32_t next) {
@@ -753,11 +811,15 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
     append(main(0), 0);
     const auto exifAt = static_cast<uint32_t>(tiff.size() + tiff.size() % 2);
     // The maker note comes after the other values, as many cameras place it.
-    const uint32_t entryCount = comment.empty() ? 5 : 6;
+    const uint32_t entryCount = 5 + !comment.empty() + hasInteroperability;
     const auto noteAt = static_cast<uint32_t>(exifAt + 2 + 12 * entryCount + 4 + 8 + comment.size() + 12);
     const auto even = [](size_t at) { return static_cast<uint32_t>(at + at % 2); };
     const size_t noteSize = MakerNote(0, 0, preview.size()).size();
-    const uint32_t previewAt = even(even(noteAt + noteSize) + 2 + 3 * 12 + 4 + thumbnail.size());
+    const std::vector<TiffEntry> interoperability = {{0x0001, kTiffAscii, 4, "R03\0"s},
+                                                     {0x0002, kTiffUndefined, 4, "0100"}};
+    const uint32_t interoperabilityAt = even(noteAt + noteSize);
+    const uint32_t thumbnailFrom = interoperabilityAt + (hasInteroperability ? 2 + 2 * 12 + 4 : 0);
+    const uint32_t previewAt = even(thumbnailFrom + 2 + 3 * 12 + 4 + thumbnail.size());
     const std::string note = MakerNote(noteAt, previewAt, preview.size());
     std::vector<TiffEntry> exif = {
         {0x829A, kTiffRational, 1, Words({1, 125})},
@@ -766,10 +828,14 @@ CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string&
         {0xA003, kTiffShort, 1, Words({48}, 2)},
         {0xA434, kTiffAscii, 12, "24-50mm f/4\0"s},
     };
+    if (hasInteroperability)
+        exif.insert(exif.end() - 1, {kInteroperabilityPointerTag, kTiffLong, 1, Words({interoperabilityAt})});
     if (!comment.empty())
         exif.insert(exif.begin() + 2, {0x9286, kTiffUndefined, uint32_t(comment.size()), comment});
     append(exif, 0);
     tiff += note;
+    if (hasInteroperability)
+        append(interoperability, 0);
     uint32_t thumbnailAt = 0;
     if (!thumbnail.empty()) {
         tiff.resize(tiff.size() + tiff.size() % 2, '\0');
@@ -828,47 +894,52 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
     }
 }
 
-// A phone's first directory may not go by its tags, nor its EXIF directory. Turned upright and written, each holds one
-// entry of a tag, the orientation 1 and one pointer among them; one written anew goes by its tags.
-TEST(CameraFiles, WithEntriesOutOfTagOrderAreWrittenWithOneOfEach)
+// A phone's first directory may not go by its tags, nor its EXIF directory, and a damaged one may hold an entry twice.
+// Turned upright and written, each holds one entry of a tag, the orientation 1 and one pointer among them, true of the
+// upright picture; one written anew goes by its tags.
+TEST(CameraFiles, WithEntriesOutOfTagOrderOrTwiceAreWrittenWithOneOfEach)
 {
     const TemporaryFolder folder;
     const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
-    const std::string stored = "Exif\0\0"s + LaidOutTiff(
-                                                 {
-                                                     {0x010F, kTiffAscii, 8, "Corvane\0"s},
-                                                     {0xC4A5, kTiffUndefined, 8, "private\0"s},
-                                                     {kExifPointerTag, kTiffLong, 1, ""},
-                                                     {0x0112, kTiffShort, 1, Words({6}, 2)},
-                                                     {0x011A, kTiffRational, 1, Words({72, 1})},
-                                                     {0x011B, kTiffRational, 1, Words({72, 1})},
-                                                     {0x0128, kTiffShort, 1, Words({2}, 2)},
-                                                 },
-                                                 {
-                                                     {0xA003, kTiffShort, 1, Words({20}, 2)},
-                                                     {0x829A, kTiffRational, 1, Words({1, 125})},
-                                                     {0xA002, kTiffShort, 1, Words({30}, 2)},
-                                                 });
-    folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = stored}));
-    const PictureFile read = ReadPictureFile(path("in.jpg"));
-    EXPECT_EQ(read.picture.Width(), 20) << "turned";
-    // A JPEG's EXIF gains what a JPEG's must hold, and so is written anew; a PNG's stays where it was.
-    for (const auto& [out, isWrittenAnew] : {std::pair{"out.png", false}, {"out.jpg", true}}) {
-        SCOPED_TRACE(out);
-        WritePictureFile(path(out), read);
-        const std::string block = ReadPictureFile(path(out)).carried.exif;
-        const FoundEntries entries(block);
-        for (const char directory : {'0', 'E'}) {
-            std::vector<uint32_t> tags = entries.Tags(directory);
-            EXPECT_TRUE(!isWrittenAnew || std::ranges::is_sorted(tags)) << directory << ": out of order";
-            std::ranges::sort(tags);
-            EXPECT_EQ(std::ranges::unique(tags).size(), 0u) << directory << ": a tag twice";
+    const TiffEntry make = {0x010F, kTiffAscii, 8, "Corvane\0"s}, turned = {0x0112, kTiffShort, 1, Words({6}, 2)};
+    const TiffEntry wide = {0xA002, kTiffShort, 1, Words({30}, 2)}, high = {0xA003, kTiffShort, 1, Words({20}, 2)};
+    const TiffEntry exposure = {0x829A, kTiffRational, 1, Words({1, 125})};
+    const TiffEntry pointer = {kExifPointerTag, kTiffLong, 1, ""};
+    const std::vector<TiffEntry> resolution = {{0x011A, kTiffRational, 1, Words({72, 1})},
+                                               {0x011B, kTiffRational, 1, Words({72, 1})},
+                                               {0x0128, kTiffShort, 1, Words({2}, 2)}};
+    const auto with = [](std::vector<TiffEntry> entries, const std::vector<TiffEntry>& more) {
+        entries.insert(entries.end(), more.begin(), more.end());
+        return entries;
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"out of tag order",
+         LaidOutTiff(with({make, {0xC4A5, kTiffUndefined, 8, "private\0"s}, pointer, turned}, resolution),
+                     {high, exposure, wide})},
+        {"twice", LaidOutTiff(with({make, turned, turned}, with(resolution, {pointer})), {exposure, wide, wide, high})},
+    };
+    for (const auto& [what, stored] : cases) {
+        folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.exif = "Exif\0\0"s + stored}));
+        const PictureFile read = ReadPictureFile(path("in.jpg"));
+        EXPECT_EQ(read.picture.Width(), 20) << what << ": turned";
+        // A JPEG's EXIF gains what a JPEG's must hold, and so is written anew; a PNG's stays where it was.
+        for (const auto& [out, isWrittenAnew] : {std::pair{"out.png", false}, {"out.jpg", true}}) {
+            SCOPED_TRACE(std::string(what) + ", " + out);
+            WritePictureFile(path(out), read);
+            const std::string block = ReadPictureFile(path(out)).carried.exif;
+            const FoundEntries entries(block);
+            for (const char directory : {'0', 'E'}) {
+                std::vector<uint32_t> tags = entries.Tags(directory);
+                EXPECT_TRUE(!isWrittenAnew || std::ranges::is_sorted(tags)) << directory << ": out of order";
+                std::ranges::sort(tags);
+                EXPECT_EQ(std::ranges::unique(tags).size(), 0u) << directory << ": a tag twice";
+            }
+            EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
+            EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
+            EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
+            EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
+            EXPECT_EQ(ReadCameraExif(block).orientation, 1);
         }
-        EXPECT_EQ(NumberOf(entries('0', 0x0112)), 1u);
-        EXPECT_EQ(NumberOf(entries('E', 0xA002)), 20u);
-        EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
-        EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
-        EXPECT_EQ(ReadCameraExif(block).orientation, 1);
     }
 }
 
@@ -958,6 +1029,119 @@ TEST(CameraFiles, ADirectoryThatTwoPointersNameIsEditedOnce)
     EXPECT_EQ(NumberOf(entries('E', 0xA003)), 30u);
 }
 
+// A fax's lines lie closer than its dots along them, and a camera may say its resolution in sevenths. Stored on their
+// side and turned upright, what was the resolution across is that down, in the EXIF, the JPEG's header and the PNG's
+// pHYs alike, and the EXIF's fractions stay as they were written.
+TEST(CameraFiles, TurnedAQuarterSwapTheirResolutionsAcrossAndDown)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const auto mainOf = [](uint32_t orientation, const std::string& across, const std::string& down) {
+        return std::vector<TiffEntry>{
+            {0x010F, kTiffAscii, 8, "Corvane\0"s},  {0x0112, kTiffShort, 1, Words({orientation}, 2)},
+            {0x011A, kTiffRational, 1, across},     {0x011B, kTiffRational, 1, down},
+            {0x0128, kTiffShort, 1, Words({2}, 2)}, {kExifPointerTag, kTiffLong, 1, ""}};
+    };
+    // Pixels a centimetre of the sensor, across and down.
+    const std::vector<TiffEntry> focalPlane = {{0xA20E, kTiffRational, 1, Words({4000, 10})},
+                                               {0xA20F, kTiffRational, 1, Words({3000, 10})},
+                                               {0xA210, kTiffShort, 1, Words({3}, 2)}};
+    const std::string fax[] = {Words({204, 1}), Words({98, 1})}, sevenths[] = {Words({1440, 7}), Words({720, 7})};
+    const auto jpegOf = [&](uint32_t orientation, const std::string(&exif)[2], const Resolution& header) {
+        return EncodeJpeg(Picture(30, 20, {1}),
+                          {.resolution = header,
+                           .exif = "Exif\0\0"s + LaidOutTiff(mainOf(orientation, exif[0], exif[1]), focalPlane)});
+    };
+    const struct {
+        const char* what;
+        const char* in;
+        std::string file;
+        const std::string (&exif)[2];
+        std::string header;            // the JPEG's: its unit and its numbers across and down
+        std::vector<std::string> pHYs; // pixels a metre, across and down, and the unit
+    } cases[] = {
+        {"a fax's JPEG",
+         "in.jpg",
+         jpegOf(6, fax, {204, 98}),
+         fax,
+         "\1"s + Words({98, 204}, 2),
+         {Words({3858, 8031}) + "\1"}},
+        {"a camera's sevenths",
+         "in.jpg",
+         jpegOf(8, sevenths, {206, 103}),
+         sevenths,
+         "\1"s + Words({103, 206}, 2),
+         {Words({4055, 8110}) + "\1"}},
+        {"a fax's TIFF",
+         "in.tif",
+         SmallTiff(mainOf(6, fax[0], fax[1]), focalPlane),
+         fax,
+         "\1"s + Words({98, 204}, 2),
+         {Words({3858, 8031}) + "\1"}},
+    };
+    for (const auto& c : cases) {
+        folder.Write(c.in, c.file);
+        const PictureFile read = ReadPictureFile(path(c.in));
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + out);
+            WritePictureFile(path(out), read);
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            EXPECT_EQ(entries('0', 0x011A).values, c.exif[1]) << "across";
+            EXPECT_EQ(entries('0', 0x011B).values, c.exif[0]) << "down";
+            EXPECT_EQ(entries('E', 0xA20E).values, Words({3000, 10})) << "across the sensor";
+            EXPECT_EQ(entries('E', 0xA20F).values, Words({4000, 10})) << "down the sensor";
+            const std::string bytes = ReadBytes(path(out));
+            if (std::string_view(out) == "out.png") {
+                EXPECT_EQ(PngChunks(bytes, "pHYs"), c.pHYs);
+                continue;
+            }
+            const std::vector<std::string> jfif = JpegSegments(bytes, 0xE0);
+            ASSERT_EQ(jfif.size(), 1u);
+            EXPECT_EQ(jfif[0].substr(7, 5), c.header);
+        }
+    }
+}
+
+// A camera may store its picture's size as a whole number of any kind. Turned upright, the block says the upright
+// size, each number written over where it stands.
+TEST(CameraFiles, TurnedSayTheirUprightSizeWhateverKindOfNumberHeldIt)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    for (const uint32_t format : {kTiffShort, kTiffLong, kTiffSShort, kTiffSLong}) {
+        const auto number = [&](uint32_t value) { return Words({value}, FormatWidth(format)); };
+        // With all else that a JPEG's EXIF holds, true of the picture, so that only its size is not.
+        const std::string stored = "Exif\0\0"s + LaidOutTiff(
+                                                     {
+                                                         {0x010F, kTiffAscii, 8, "Corvane\0"s},
+                                                         {0x0112, kTiffShort, 1, Words({6}, 2)},
+                                                         {0x011A, kTiffRational, 1, Words({72, 1})},
+                                                         {0x011B, kTiffRational, 1, Words({72, 1})},
+                                                         {0x0128, kTiffShort, 1, Words({2}, 2)},
+                                                         {0x0213, kTiffShort, 1, Words({1}, 2)},
+                                                         {kExifPointerTag, kTiffLong, 1, ""},
+                                                     },
+                                                     {
+                                                         {0x9000, kTiffUndefined, 4, "0232"},
+                                                         {0x9101, kTiffUndefined, 4, "\1\0\0\0"s},
+                                                         {0xA000, kTiffUndefined, 4, "0100"},
+                                                         {0xA001, kTiffShort, 1, Words({1}, 2)},
+                                                         {0xA002, format, 1, number(30)},
+                                                         {0xA003, format, 1, number(20)},
+                                                     });
+        folder.Write("in.jpg", EncodeJpeg(Picture(30, 20, {1}), {.resolution = Resolution{72, 72}, .exif = stored}));
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(out) + ", format " + std::to_string(format));
+            WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            for (const auto& [tag, size] : {std::pair{0xA002u, 20u}, {0xA003u, 30u}}) {
+                EXPECT_EQ(entries('E', tag).format, format) << tag;
+                EXPECT_EQ(NumberOf(entries('E', tag)), size) << tag;
+            }
+        }
+    }
+}
+
 // Some writers have the two resolutions share one fraction; made 300 by 150, each says its own.
 TEST(CameraExif, ResolutionsThatShareTheirValuesAreWrittenApart)
 {
@@ -987,7 +1171,8 @@ TEST(CameraExif, DamagedBlocksAreEditedWithinThemselves)
 }
 
 // A PNG's EXIF may be longer than a JPEG's segment can hold. A JPEG gets it without its thumbnail, and then without its
-// largest entries, where that is what it takes; what names the camera and the lens stays.
+// largest entries, where that is what it takes; what names the camera and the lens stays, and so does what says that
+// its colours are Adobe RGB.
 TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntries)
 {
     const TemporaryFolder folder;
@@ -999,8 +1184,9 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
         CompactBlock block;
         bool keepsTheMakerNote;
     } cases[] = {
-        {"a large thumbnail", CompactCameraBlock(upright, picture + std::string(70'000, '\xAA')), true},
-        {"a large comment", CompactCameraBlock(upright, picture, "ASCII\0\0\0"s + std::string(70'000, 'c')), false},
+        {"a large thumbnail", CompactCameraBlock(upright, picture + std::string(70'000, '\xAA'), "", "", true), true},
+        {"a large comment", CompactCameraBlock(upright, picture, "ASCII\0\0\0"s + std::string(70'000, 'c'), "", true),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1016,11 +1202,43 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
         EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
         EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
         EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment";
+        EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
         if (c.keepsTheMakerNote) {
             EXPECT_EQ(entries('E', kMakerNoteTag).at, c.block.makerNoteAt);
             ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
         }
     }
+}
+
+// A camera's JPEG whose EXIF nearly fills its segment, and which lacks some of what a JPEG's must hold, has to shrink
+// once it gains that. It goes without its thumbnail and what lies after it, a preview that only the maker note points
+// to among them, before it goes without any of the note's values; it keeps what says that its colours are Adobe RGB.
+TEST(CarriedMetadata, ExifNearTheSegmentsLimitLosesWhatFollowsTheThumbnailBeforeItsMakerNote)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry upright = {0x0112, kTiffShort, 1, Words({1}, 2)};
+    const std::string thumbnail = EncodeJpeg(Picture(12, 8, {1})) + std::string(2'000, '\xAA');
+    const auto blockOf = [&](size_t commentSize) {
+        return CompactCameraBlock(upright, thumbnail, "ASCII\0\0\0"s + std::string(commentSize, 'c'),
+                                  "a preview of twenty-six b.", true);
+    };
+    // Some hundred bytes short of the segment's limit.
+    constexpr size_t kLargest = 0xFFFF - 2;
+    const size_t commentSize = kLargest - 100 - blockOf(0).bytes.size();
+    const CompactBlock block = blockOf(commentSize);
+    ASSERT_LE(block.bytes.size(), kLargest);
+    folder.Write("in.jpg", EncodeJpeg(Picture(64, 48, {1}), {.exif = block.bytes}));
+    WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.jpg")));
+    const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+    ASSERT_EQ(segments.size(), 1u);
+    const FoundEntries entries(segments[0]);
+    EXPECT_EQ(entries('E', 0xA000).values, "0100") << "gained";
+    EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
+    EXPECT_EQ(entries('E', 0x9286).values.size(), 8 + commentSize) << "the comment";
+    EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
+    ASSERT_EQ(entries('E', kMakerNoteTag).at, block.makerNoteAt);
+    ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
 }
 
 // Of entries that each fit a JPEG's segment but not all together, the largest goes first.
