@@ -242,6 +242,72 @@ TEST_F(PictureFiles, JpegOfInksIsReadAsTheColoursThatTheyPrint)
     }
 }
 
+// Where the first scan's data begins, after its header.
+size_t ScanDataAt(const std::string& jpeg)
+{
+    const size_t scan = jpeg.find("\xFF\xDA"s);
+    return scan + 2 + (static_cast<uint8_t>(jpeg[scan + 2]) << 8 | static_cast<uint8_t>(jpeg[scan + 3]));
+}
+
+// The file cut at that share of its first scan's data, or with bytes set in there, and given the end of a picture.
+std::string CutInItsScan(const std::string& jpeg, double share)
+{
+    const size_t at = ScanDataAt(jpeg);
+    return jpeg.substr(0, at + static_cast<size_t>(share * (jpeg.size() - at))) + "\xFF\xD9";
+}
+
+std::string WithinItsScan(std::string jpeg, double share, const std::string& inserted)
+{
+    const size_t start = ScanDataAt(jpeg);
+    size_t at = start + static_cast<size_t>(share * (jpeg.size() - start));
+    // Not between a byte of 0xFF and the zero that the coding puts after it.
+    while (jpeg[at - 1] == '\xFF')
+        ++at;
+    return jpeg.insert(at, inserted);
+}
+
+// A decoder that runs out of a scan's data before its last block would make the rest of the picture up, in grey.
+TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
+{
+    constexpr int kWidth = 96, kHeight = 64;
+    const std::string baseline = EncodeJpeg(Waves(kWidth, kHeight));
+    const std::string progressive = ProgressiveJpeg(Waves(kWidth, kHeight));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut at a quarter", CutInItsScan(baseline, 0.25)},
+        {"cut at a half", CutInItsScan(baseline, 0.5)},
+        {"cut at nine tenths", CutInItsScan(baseline, 0.9)},
+        {"progressive, cut in its first scan", CutInItsScan(progressive, 0.5)},
+        {"taller than its scan", WithJpegSize(baseline, kWidth, kHeight + 8)},
+        {"wider than its scan", WithJpegSize(baseline, kWidth + 8, kHeight)},
+        {"a comment set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xFE\0\4ab"s)},
+        {"a restart set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD0")},
+        {"an end set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Decode(c.bytes);
+            ADD_FAILURE() << "read";
+        } catch (const BadInput& refusal) {
+            EXPECT_STREQ(refusal.what(), "is a damaged JPEG file");
+        }
+    }
+}
+
+// Noise changes what some blocks decode to, and the decoder reads on through it as long as the scan's data lasts.
+TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
+{
+    const Picture waves = Waves(96, 64);
+    std::string noisy = EncodeJpeg(waves);
+    noisy[(ScanDataAt(noisy) + noisy.size()) / 2] ^= 0x10;
+    const Picture picture = Decode(noisy).picture;
+    ASSERT_EQ(picture.Width(), waves.Width());
+    ASSERT_EQ(picture.Height(), waves.Height());
+}
+
 template <typename Decode>
 bool IsCancelled(const Decode& decode)
 {
