@@ -1,3 +1,4 @@
+#include "standin/files/Files.h"
 #include "standin/BadInput.h"
 #include "standin/DescriptorText.h"
 #include "standin/files/Codecs.h"
@@ -306,6 +307,37 @@ TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
     const Picture picture = Decode(noisy).picture;
     ASSERT_EQ(picture.Width(), waves.Width());
     ASSERT_EQ(picture.Height(), waves.Height());
+}
+
+// A marker may follow fill bytes, 0xFF each, wherever it stands. A camera's file with them holds the same picture,
+// upright by the same EXIF, and carries the same metadata.
+TEST_F(PictureFiles, JpegWithFillBytesBeforeItsMarkersIsReadAsWithout)
+{
+    const std::string camera = ReadBytes(ResolvePath(APLANIS_PHOTOS_FOLDER) / "portrait-6.jpg");
+    const PictureFile original = Decode(camera);
+    ASSERT_FALSE(original.carried.exif.empty());
+    ASSERT_GT(original.picture.Height(), original.picture.Width());
+    const auto before = [&](const char* marker) { return camera.find(marker, 2); };
+    const struct {
+        const char* name;
+        size_t at;
+        size_t count;
+    } cases[] = {
+        {"after the start", 2, 1},
+        {"before the EXIF", before("\xFF\xE1"), 3},
+        {"before the tables", before("\xFF\xDB"), 1},
+        {"before the frame", before("\xFF\xC0"), 2},
+        {"before the scan", before("\xFF\xDA"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.at, std::string::npos);
+        const PictureFile filled = Decode(std::string(camera).insert(c.at, c.count, '\xFF'));
+        EXPECT_EQ(filled.picture, original.picture);
+        EXPECT_EQ(filled.carried.exif, original.carried.exif);
+        EXPECT_EQ(filled.carried.resolution, original.carried.resolution);
+        EXPECT_EQ(filled.xmpPacket, original.xmpPacket);
+    }
 }
 
 template <typename Decode>
