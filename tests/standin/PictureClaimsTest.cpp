@@ -154,6 +154,34 @@ TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForIt)
               "is compressed in a way that the host cannot decode");
 }
 
+// Each scan costs a pass over the blocks of its components, however few bytes it has. A file of empty ones, far more
+// than any writer makes, is refused before the first of them is decoded; one of more than writers make is read.
+TEST_F(PictureClaims, AJpegOfFarMoreScansThanAnyWriterMakesIsRefusedBeforeItIsDecoded)
+{
+    // Its DC scan, and then one of AC coefficients that holds nothing but empty blocks.
+    const std::string flat = FlatJpeg({64, 64, JpegProcess::kProgressive}, {90});
+    const size_t acScan = flat.rfind("\xFF\xDA");
+    const std::string empty = flat.substr(acScan, flat.size() - 2 - acScan);
+    const auto withScans = [&](size_t scans) {
+        std::string file = flat.substr(0, acScan);
+        for (size_t scan = 1; scan < scans; ++scan)
+            file += empty;
+        return file + "\xFF\xD9";
+    };
+    EXPECT_EQ(Read(withScans(200)).picture.Height(), 64);
+
+    mFolder.Write("file", withScans(10'001));
+    static int questions;
+    questions = 0;
+    try {
+        ReadPictureFile(mFolder.PathOf("file").ToStdWString(), {INT32_MAX, INT32_MAX}, [] { return ++questions < 0; });
+        ADD_FAILURE() << "read";
+    } catch (const BadInput& refusal) {
+        EXPECT_STREQ(refusal.what(), "is damaged: it holds 10001 scans, far more than any writer makes");
+    }
+    EXPECT_EQ(questions, 0);
+}
+
 TEST_F(PictureClaims, APictureTooWideOrTallForTheFilterIsRefusedBeforeItIsDecoded)
 {
     constexpr Tavenir::Point32 kLargest = {.v = 2'000'000, .h = 2'000'000};
