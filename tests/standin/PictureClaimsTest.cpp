@@ -148,10 +148,18 @@ TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeFo
 }
 
 // The decoder takes no other compression, but would find that out only once it had made room for the pixels.
-TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForIt)
+TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForItWithItsCompressionNamed)
 {
-    EXPECT_EQ(RefusalOf(TiffOf({60000, 60000, 1, TiffCompression::kJpeg}, {std::string(64, '\0')})),
-              "is compressed in a way that the host cannot decode");
+    const std::pair<uint16_t, std::string> cases[] = {
+        {3, "compressed as G3 fax"},     {4, "compressed as G4 fax"},   {7, "compressed as JPEG"},
+        {34925, "compressed as LZMA"},   {50001, "compressed as WebP"}, {34676, "compressed as 32-bit LogLuv"},
+        {40000, "of compression 40000"},
+    };
+    for (const auto& [scheme, kind] : cases) {
+        const TiffLayout layout = {60000, 60000, 1, static_cast<TiffCompression>(scheme)};
+        EXPECT_EQ(RefusalOf(TiffOf(layout, {std::string(64, '\0')})),
+                  "is a TIFF " + kind + ", which the host cannot decode");
+    }
 }
 
 // Each scan costs a pass over the blocks of its components, however few bytes it has. A file of empty ones, far more
