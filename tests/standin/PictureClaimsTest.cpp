@@ -262,9 +262,11 @@ TEST_F(PictureClaims, UncompressedStripsWhoseCountRunsPastTheEndOfTheFileAreRead
                     for (int sample = 0; sample < planes; ++sample)
                         wrong += picture.Sample(x, y, sample) != static_cast<int>(stored(x, y, sample));
             EXPECT_EQ(wrong, 0);
-            // Without its last byte, the file lacks a pixel, which is not made up.
+            // Without its last byte, the file lacks a pixel, which is not made up, nor read from beyond the file
+            // where the decoder is asked without the claim's weighing.
             file.pop_back();
             EXPECT_EQ(RefusalOf(file), ImpossibleClaim(kWidth, kHeight, file.size()));
+            EXPECT_THROW(DecodeTiffPixels(file, nullptr), BadInput);
         }
     }
 }
