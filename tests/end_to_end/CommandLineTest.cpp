@@ -298,6 +298,25 @@ TEST_F(CommandLine, CorrectsAGreyTiffWithAlphaAsTheGreyPictureWithAlphaThatItIs)
     EXPECT_NE(Load("out.png"), colour);
 }
 
+// The camera's line begins with its label, as the profile's does, also where the metadata names only the shot.
+TEST_F(CommandLine, SaysWhatItHandedTheFilterUnderTheCamerasLabelWhereNoCameraIsNamed)
+{
+    const struct {
+        Camera camera;
+        const char* line;
+    } cases[] = {
+        {{.make = "", .model = "", .lens = ""}, "camera: unknown, 7 mm\n"},
+        {{.make = "", .model = "", .lens = "70-300mm"}, "camera: unknown, lens: 70-300mm, 7 mm\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        mFolder.Write("shot.xmp", MetadataText(7, c.camera));
+        const Exit exit = Execute("in.png --silent --xmp shot.xmp");
+        ASSERT_EQ(exit.status, 0u);
+        EXPECT_EQ(exit.output, c.line + "no profile applied\n"s);
+    }
+}
+
 TEST_F(CommandLine, TimesTheFilterAndHelps)
 {
     EXPECT_THAT(Execute("in.png --silent --time").output,
