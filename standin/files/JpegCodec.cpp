@@ -55,7 +55,7 @@ void Flush(j_compress_ptr jpeg, size_t bytes)
 struct Failure {
     jpeg_error_mgr manager;
     std::jmp_buf start;
-    // Why the steps stopped, where they stopped of their own accord, which they can only do by the same jump.
+    // What ended the steps: a failure of libjpeg's, or a stop of their own, which they can only make by the same jump.
     enum class Reason { kFailed, kCancelled, kPictureMissing } reason = Reason::kFailed;
 };
 
