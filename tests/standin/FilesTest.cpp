@@ -243,25 +243,35 @@ TEST_F(PictureFiles, JpegOfInksIsReadAsTheColoursThatTheyPrint)
     }
 }
 
-// Where the first scan's data begins, after its header.
-size_t ScanDataAt(const std::string& jpeg)
+// The first scan's data: from the end of its header to the next marker.
+struct ScanData {
+    size_t start;
+    size_t end;
+
+    size_t At(double share) const { return start + static_cast<size_t>(share * (end - start)); }
+};
+
+ScanData FirstScanData(const std::string& jpeg)
 {
     const size_t scan = jpeg.find("\xFF\xDA"s);
-    return scan + 2 + (static_cast<uint8_t>(jpeg[scan + 2]) << 8 | static_cast<uint8_t>(jpeg[scan + 3]));
+    const size_t start = scan + 2 + (static_cast<uint8_t>(jpeg[scan + 2]) << 8 | static_cast<uint8_t>(jpeg[scan + 3]));
+    size_t end = jpeg.find('\xFF', start);
+    // The coding puts a zero after each byte of 0xFF in the data.
+    while (jpeg[end + 1] == '\0')
+        end = jpeg.find('\xFF', end + 2);
+    return {start, end};
 }
 
-// The file cut at that share of its first scan's data, or with bytes set in there, and given the end of a picture.
+// The file cut at that share of its first scan's data, and given the end of a picture.
 std::string CutInItsScan(const std::string& jpeg, double share)
 {
-    const size_t at = ScanDataAt(jpeg);
-    return jpeg.substr(0, at + static_cast<size_t>(share * (jpeg.size() - at))) + "\xFF\xD9";
+    return jpeg.substr(0, FirstScanData(jpeg).At(share)) + "\xFF\xD9";
 }
 
 std::string WithinItsScan(std::string jpeg, double share, const std::string& inserted)
 {
-    const size_t start = ScanDataAt(jpeg);
-    size_t at = start + static_cast<size_t>(share * (jpeg.size() - start));
-    // Not between a byte of 0xFF and the zero that the coding puts after it.
+    size_t at = FirstScanData(jpeg).At(share);
+    // Not between a byte of 0xFF and the zero after it.
     while (jpeg[at - 1] == '\xFF')
         ++at;
     return jpeg.insert(at, inserted);
@@ -303,7 +313,7 @@ TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
 {
     const Picture waves = Waves(96, 64);
     std::string noisy = EncodeJpeg(waves);
-    noisy[(ScanDataAt(noisy) + noisy.size()) / 2] ^= 0x10;
+    noisy[FirstScanData(noisy).At(0.5)] ^= 0x10;
     const Picture picture = Decode(noisy).picture;
     ASSERT_EQ(picture.Width(), waves.Width());
     ASSERT_EQ(picture.Height(), waves.Height());
