@@ -1,6 +1,8 @@
+#include "standin/BadInput.h"
 #include "standin/files/PictureClaims.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace StandIn {
@@ -18,6 +20,9 @@ constexpr uint8_t kLastFrame = 0xCF;
 constexpr uint8_t kHuffmanTables = 0xC4;
 constexpr uint8_t kExtension = 0xC8;
 constexpr uint8_t kArithmeticTables = 0xCC;
+
+// A segment's length counts its own two bytes.
+constexpr size_t kLengthBytes = 2;
 
 constexpr uint8_t kBaseline = 0xC0;
 constexpr uint8_t kExtended = 0xC1;
@@ -121,7 +126,6 @@ bool ReadFrame(uint8_t marker, std::string_view payload, Headers& headers)
 // Up to the first scan's header, which the decoder needs before it makes room for the pixels.
 std::optional<Headers> ReadHeaders(std::string_view bytes)
 {
-    constexpr size_t kLengthBytes = 2;
     if (bytes.size() < 2 || static_cast<uint8_t>(bytes[0]) != 0xFF || static_cast<uint8_t>(bytes[1]) != kStartOfImage)
         return std::nullopt;
     Headers headers;
@@ -189,6 +193,29 @@ uint64_t LeastBits(const Headers& headers, const Spending& spending)
     return (spending.bits - (side == 1 ? spending.endOfBlockBits : 0)) * AllBlocks(headers, side);
 }
 
+// Writers make a few dozen scans at most. The decoder passes over every block of a scan's components however few bytes
+// the scan has, so that thousands of empty ones would take minutes of a large picture.
+constexpr size_t kMostScans = 500;
+
+// As the decoder goes on from the first scan's data to the end of the picture: each segment after it is passed over
+// by its length, and a scan's data up to the next marker.
+size_t CountScans(std::string_view bytes, size_t at)
+{
+    size_t scans = 1;
+    while (const std::optional<uint8_t> marker = NextMarker(bytes, at)) {
+        if (*marker == kEndOfImage)
+            break;
+        if (IsParameterless(*marker))
+            continue;
+        if (at + kLengthBytes > bytes.size())
+            break;
+        if (*marker == kStartOfScan)
+            ++scans;
+        at += NumberAt(bytes, at);
+    }
+    return scans;
+}
+
 } // namespace
 
 std::optional<ClaimedSize> CheckJpegClaim(std::string_view bytes)
@@ -201,6 +228,8 @@ std::optional<ClaimedSize> CheckJpegClaim(std::string_view bytes)
     if (spending != std::end(kLeastSpending) &&
         LeastBits(*headers, *spending) > 8 * (bytes.size() - headers->dataStart))
         RefuseClaim(headers->size, bytes.size());
+    if (const size_t scans = CountScans(bytes, headers->dataStart); scans > kMostScans)
+        throw BadInput("is damaged: it holds " + std::to_string(scans) + " scans, far more than any writer makes");
     return headers->size;
 }
 

@@ -55,9 +55,16 @@ void Flush(j_compress_ptr jpeg, size_t bytes)
 struct Failure {
     jpeg_error_mgr manager;
     std::jmp_buf start;
-    // Where the steps were told to stop, which they can only do by the same jump.
-    bool cancelled = false;
+    // What ended the steps: a failure of libjpeg's, or a stop of their own, which they can only make by the same jump.
+    enum class Reason { kFailed, kCancelled, kPictureMissing } reason = Reason::kFailed;
 };
+
+[[noreturn]] void Stop(j_common_ptr common, Failure::Reason reason)
+{
+    auto* failure = reinterpret_cast<Failure*>(common->err);
+    failure->reason = reason;
+    std::longjmp(failure->start, 1);
+}
 
 template <typename Codec>
 void ReportTo(Codec& jpeg, Failure& failure)
@@ -139,6 +146,18 @@ void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMeta
         SetDensity(jpeg, *carried.resolution);
 }
 
+// The decoder warns where a scan's data runs out before its last block, at the end of the file or at a marker, and
+// would then make the rest of the scan up. Its other warnings are of noise, which it reads through.
+void StopWhereThePictureRunsOut(Failure& failure)
+{
+    failure.manager.emit_message = [](j_common_ptr common, int level) {
+        constexpr int kWarning = -1;
+        const int message = common->err->msg_code;
+        if (level == kWarning && (message == JWRN_JPEG_EOF || message == JWRN_HIT_MARKER))
+            Stop(common, Failure::Reason::kPictureMissing);
+    };
+}
+
 // As Compress does, for the bytes of a file.
 template <typename Steps>
 void Decompress(std::string_view bytes, const Steps& steps)
@@ -146,10 +165,13 @@ void Decompress(std::string_view bytes, const Steps& steps)
     jpeg_decompress_struct jpeg = {};
     Failure failure;
     ReportTo(jpeg, failure);
+    StopWhereThePictureRunsOut(failure);
     if (setjmp(failure.start)) {
         jpeg_destroy_decompress(&jpeg);
-        if (failure.cancelled)
+        if (failure.reason == Failure::Reason::kCancelled)
             throw ReadCancelled();
+        if (failure.reason == Failure::Reason::kPictureMissing)
+            throw BadInput("is a damaged JPEG file");
         throw BadInput("is damaged, or of a kind that the host cannot decode");
     }
     jpeg_create_decompress(&jpeg);
@@ -194,11 +216,8 @@ struct Gathering {
 void AskAsItGathers(jpeg_decompress_struct& jpeg, Gathering& gathering)
 {
     gathering.manager.progress_monitor = [](j_common_ptr common) {
-        if (!reinterpret_cast<Gathering*>(common->progress)->isCancelled())
-            return;
-        auto* failure = reinterpret_cast<Failure*>(common->err);
-        failure->cancelled = true;
-        std::longjmp(failure->start, 1);
+        if (reinterpret_cast<Gathering*>(common->progress)->isCancelled())
+            Stop(common, Failure::Reason::kCancelled);
     };
     jpeg.progress = &gathering.manager;
 }

@@ -17,6 +17,13 @@ constexpr auto kJfif = "\xFF\xE0"sv, kJfifStart = "JFIF\0"sv;
 constexpr auto kExif = "\xFF\xE1"sv, kExifStart = "Exif\0"sv;
 constexpr auto kProfile = "\xFF\xE2"sv, kProfileStart = "ICC_PROFILE\0"sv;
 
+// A marker may follow any number of fill bytes, 0xFF each, which the bytes lose here.
+void PassOverFill(std::string_view& bytes)
+{
+    while (bytes.starts_with("\xFF\xFF"sv))
+        bytes.remove_prefix(1);
+}
+
 // The segment that the bytes begin with; nothing once the picture itself begins.
 std::string_view FirstSegment(std::string_view bytes)
 {
@@ -69,6 +76,7 @@ JpegHeaders ReadJpegHeaders(std::string_view bytes)
     JpegHeaders headers;
     std::optional<Resolution> jfifResolution;
     std::vector<std::string_view> profilePieces;
+    PassOverFill(bytes);
     for (std::string_view segment; (segment = FirstSegment(bytes)).size() >= kSegmentHeader;) {
         const std::string_view payload = segment.substr(kSegmentHeader);
         if (segment.starts_with(kJfif) && payload.starts_with(kJfifStart))
@@ -78,6 +86,7 @@ JpegHeaders ReadJpegHeaders(std::string_view bytes)
         else if (segment.starts_with(kProfile) && payload.starts_with(kProfileStart))
             profilePieces.push_back(payload.substr(kProfileStart.size()));
         bytes.remove_prefix(segment.size());
+        PassOverFill(bytes);
     }
     headers.carried.colourProfile = JoinedProfile(profilePieces);
     // Most writers leave the header's resolution at no unit when they have none to give, and say nothing in EXIF.

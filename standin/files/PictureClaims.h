@@ -1,7 +1,8 @@
 // What a picture file claims of its size, read from its headers before a pixel is decoded. The decoders make room for
 // every pixel that a file claims before they find out that its data runs short, and some of them then make up what is
 // missing, so a claim is weighed here against the least that the file's coding could have spent on that many pixels.
-// A claim that no file of its length could make good is refused as damage, having cost no more than the headers.
+// A claim that no file of its length could make good is refused as damage, having cost no more than the headers; so is
+// a JPEG of far more scans than any writer makes, each of which would cost a pass over the picture.
 #pragma once
 
 #include <cstdint>

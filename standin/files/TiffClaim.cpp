@@ -4,6 +4,9 @@
 #include "standin/files/TiffClient.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace StandIn {
 namespace {
@@ -49,6 +52,37 @@ constexpr Compression kCompressions[] = {
 // Other compressions are refused: their least is not weighed here, and the decoder would find out that a file lacks
 // their data only after room had been made for the pixels.
 
+// The names of those that writers use, by TIFF's numbers for them.
+constexpr std::pair<uint16_t, std::string_view> kUndecodedCompressions[] = {
+    {2, "CCITT run lengths"},
+    {3, "G3 fax"},
+    {4, "G4 fax"},
+    {6, "old-style JPEG"},
+    {7, "JPEG"},
+    {9, "JBIG"},
+    {10, "JBIG2"},
+    {32771, "word-aligned CCITT run lengths"},
+    {34661, "JBIG"},
+    {34676, "32-bit LogLuv"},
+    {34677, "24-bit LogLuv"},
+    {34712, "JPEG 2000"},
+    {34887, "LERC"},
+    {34925, "LZMA"},
+    {50000, "Zstandard"},
+    {50001, "WebP"},
+    {50002, "JPEG XL"},
+};
+
+[[noreturn]] void RefuseCompression(uint16_t scheme)
+{
+    const auto* named =
+        std::ranges::find(kUndecodedCompressions, scheme, &std::pair<uint16_t, std::string_view>::first);
+    const std::string kind = named != std::end(kUndecodedCompressions)
+                                 ? "a TIFF compressed as " + std::string(named->second)
+                                 : "a TIFF of compression " + std::to_string(scheme);
+    throw BadInput("is " + kind + ", which the host cannot decode");
+}
+
 // What the decoder gets of the piece: no more than its byte count, and only what lies within the file.
 uint64_t StoredBytes(TIFF* tiff, uint32_t piece, uint64_t fileBytes)
 {
@@ -85,7 +119,7 @@ std::optional<ClaimedSize> CheckTiffClaim(std::string_view bytes)
     const auto* compression =
         std::ranges::find(kCompressions, scheme, [](const Compression& each) { return each.scheme; });
     if (compression == std::end(kCompressions))
-        throw BadInput("is compressed in a way that the host cannot decode");
+        RefuseCompression(scheme);
     const uint32_t bitsPerSample = FieldOf<uint16_t>(tiff, TIFFTAG_BITSPERSAMPLE);
     const uint32_t pieces = TIFFIsTiled(tiff) ? TIFFNumberOfTiles(tiff) : TIFFNumberOfStrips(tiff);
     for (uint32_t piece = 0; piece < pieces; ++piece) {

@@ -115,6 +115,7 @@ bool DecodeRow(Piece& piece, uint32_t top, uint64_t)
 
 // An uncompressed strip holds its rows one after the other as they are, so each is taken from the file itself, as
 // libtiff would give it. Its byte count is not asked: writers may leave the last one running past the end of the file.
+// The weighing of a file's claim finds every row within it, but a caller of the decoder may not have weighed it.
 bool DecodeStoredRow(Piece& piece, uint32_t top, uint64_t)
 {
     TIFF* tiff = piece.tiff;

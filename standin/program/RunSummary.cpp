@@ -74,17 +74,19 @@ std::optional<double> FNumberOf(const Xmp::Node& document)
     return apex ? std::optional(std::exp2(*apex / 2)) : std::nullopt;
 }
 
+// The line begins with its label, as the profile's does, also where only the shot is known.
 std::vector<std::string> CameraParts(const Xmp::Node& document)
 {
     std::vector<std::string> parts;
-    if (const std::string camera = CameraName(document); !camera.empty())
-        parts.push_back("camera: " + camera);
     if (const std::string lens = TextOf(document, kExifAux["Lens"]); !lens.empty())
         parts.push_back("lens: " + lens);
     if (const auto millimetres = RationalValue(document.GetText(kExif["FocalLength"])))
         parts.push_back(Shown(*millimetres) + " mm");
     if (const auto number = FNumberOf(document))
         parts.push_back("f/" + Shown(*number));
+    const std::string camera = CameraName(document);
+    if (!camera.empty() || !parts.empty())
+        parts.insert(parts.begin(), "camera: " + (camera.empty() ? "unknown" : camera));
     return parts;
 }
 

@@ -9,7 +9,8 @@
 
 namespace StandIn {
 
-// "camera: Corvane C1, lens: 24-50mm f/4, 24 mm, f/4", with what the packet names, or "no camera metadata".
+// "camera: Corvane C1, lens: 24-50mm f/4, 24 mm, f/4", with what the packet names ("camera: unknown, 24 mm" where it
+// names no camera), or "no camera metadata".
 std::string DescribeCamera(std::string_view packet);
 
 // "profile: Corvane C1, 24-50mm f/4 (corvane-24-50.qvp)", or "no profile applied".

@@ -331,6 +331,25 @@ TEST_F(CommandLine, CorrectsAGreyTiffWithAlphaAsTheGreyPictureWithAlphaThatItIs)
     EXPECT_NE(Load("out.png"), colour);
 }
 
+// The camera's line begins with its label, as the profile's does, also where the metadata names only the shot.
+TEST_F(CommandLine, SaysWhatItHandedTheFilterUnderTheCamerasLabelWhereNoCameraIsNamed)
+{
+    const struct {
+        Camera camera;
+        const char* line;
+    } cases[] = {
+        {{.make = "", .model = "", .lens = ""}, "camera: unknown, 7 mm\n"},
+        {{.make = "", .model = "", .lens = "70-300mm"}, "camera: unknown, lens: 70-300mm, 7 mm\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        mFolder.Write("shot.xmp", MetadataText(7, c.camera));
+        const Exit exit = Execute("in.png --silent --xmp shot.xmp");
+        ASSERT_EQ(exit.status, 0u);
+        EXPECT_EQ(exit.output, c.line + "no profile applied\n"s);
+    }
+}
+
 TEST_F(CommandLine, TimesTheFilterAndHelps)
 {
     EXPECT_THAT(Execute("in.png --silent --time").output,
@@ -440,6 +459,9 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     // Claims that would each take gigabytes before the decoder found out.
     mFolder.Write("lying.jpg", WithJpegSize(StandIn::EncodeJpeg(Waves(16, 16, {1})), 65500, 65500));
     mFolder.Write("lying.tif", TiffOf({65536, 32768, 3}, {std::string(16, '\0')}));
+    // Whose decoder would make up the half that it lacks.
+    const std::string jpeg = StandIn::EncodeJpeg(Waves(64, 48));
+    mFolder.Write("cut.jpg", jpeg.substr(0, jpeg.size() / 2) + "\xFF\xD9");
     const std::string row = Lzw(std::string(2'000'001, '\0'));
     mFolder.Write("wide.tif", TiffOf({2'000'001, 1000, 1, TiffCompression::kLzw, 1}, std::vector(1000, row)));
     Save("wide.png", Picture(65501, 4, {1}));
@@ -448,6 +470,7 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"missing.png", "missing.png: no such file"},
         {"text.png", "text.png: is not a PNG"},
         {"cut.png", "cut.png: is a damaged PNG"},
+        {"cut.jpg", "cut.jpg: is a damaged JPEG file"},
         {"lying.jpg", "lying.jpg: is damaged: it claims 65500 by 65500 pixels"},
         {"lying.tif", "lying.tif: is damaged: it claims 65536 by 32768 pixels"},
         {"wide.tif", "wide.tif: is too large for the filter, at 2000001 by 1000 pixels"},

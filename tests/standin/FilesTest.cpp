@@ -1,3 +1,4 @@
+#include "standin/files/Files.h"
 #include "standin/BadInput.h"
 #include "standin/DescriptorText.h"
 #include "standin/files/Codecs.h"
@@ -239,6 +240,113 @@ TEST_F(PictureFiles, JpegOfInksIsReadAsTheColoursThatTheyPrint)
         ASSERT_EQ(picture.Format(), PixelFormat{3});
         for (int colour = 0; colour < 3; ++colour)
             EXPECT_NEAR(picture.Sample(kSide / 2, kSide / 2, colour), c.colours[colour], 2) << "colour " << colour;
+    }
+}
+
+// The first scan's data: from the end of its header to the next marker.
+struct ScanData {
+    size_t start;
+    size_t end;
+
+    size_t At(double share) const { return start + static_cast<size_t>(share * (end - start)); }
+};
+
+ScanData FirstScanData(const std::string& jpeg)
+{
+    const size_t scan = jpeg.find("\xFF\xDA"s);
+    const size_t start = scan + 2 + (static_cast<uint8_t>(jpeg[scan + 2]) << 8 | static_cast<uint8_t>(jpeg[scan + 3]));
+    size_t end = jpeg.find('\xFF', start);
+    // The coding puts a zero after each byte of 0xFF in the data.
+    while (jpeg[end + 1] == '\0')
+        end = jpeg.find('\xFF', end + 2);
+    return {start, end};
+}
+
+// The file cut at that share of its first scan's data, and given the end of a picture.
+std::string CutInItsScan(const std::string& jpeg, double share)
+{
+    return jpeg.substr(0, FirstScanData(jpeg).At(share)) + "\xFF\xD9";
+}
+
+std::string WithinItsScan(std::string jpeg, double share, const std::string& inserted)
+{
+    size_t at = FirstScanData(jpeg).At(share);
+    // Not between a byte of 0xFF and the zero after it.
+    while (jpeg[at - 1] == '\xFF')
+        ++at;
+    return jpeg.insert(at, inserted);
+}
+
+// A decoder that runs out of a scan's data before its last block would make the rest of the picture up, in grey.
+TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
+{
+    constexpr int kWidth = 96, kHeight = 64;
+    const std::string baseline = EncodeJpeg(Waves(kWidth, kHeight));
+    const std::string progressive = ProgressiveJpeg(Waves(kWidth, kHeight));
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"cut at a quarter", CutInItsScan(baseline, 0.25)},
+        {"cut at a half", CutInItsScan(baseline, 0.5)},
+        {"cut at nine tenths", CutInItsScan(baseline, 0.9)},
+        {"progressive, cut in its first scan", CutInItsScan(progressive, 0.5)},
+        {"taller than its scan", WithJpegSize(baseline, kWidth, kHeight + 8)},
+        {"wider than its scan", WithJpegSize(baseline, kWidth + 8, kHeight)},
+        {"a comment set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xFE\0\4ab"s)},
+        {"a restart set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD0")},
+        {"an end set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD9")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Decode(c.bytes);
+            ADD_FAILURE() << "read";
+        } catch (const BadInput& refusal) {
+            EXPECT_STREQ(refusal.what(), "is a damaged JPEG file");
+        }
+    }
+}
+
+// Noise changes what some blocks decode to, and the decoder reads on through it as long as the scan's data lasts.
+TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
+{
+    const Picture waves = Waves(96, 64);
+    std::string noisy = EncodeJpeg(waves);
+    noisy[FirstScanData(noisy).At(0.5)] ^= 0x10;
+    const Picture picture = Decode(noisy).picture;
+    ASSERT_EQ(picture.Width(), waves.Width());
+    ASSERT_EQ(picture.Height(), waves.Height());
+}
+
+// A marker may follow fill bytes, 0xFF each, wherever it stands. A camera's file with them holds the same picture,
+// upright by the same EXIF, and carries the same metadata.
+TEST_F(PictureFiles, JpegWithFillBytesBeforeItsMarkersIsReadAsWithout)
+{
+    const std::string camera = ReadBytes(ResolvePath(APLANIS_PHOTOS_FOLDER) / "portrait-6.jpg");
+    const PictureFile original = Decode(camera);
+    ASSERT_FALSE(original.carried.exif.empty());
+    ASSERT_GT(original.picture.Height(), original.picture.Width());
+    const auto before = [&](const char* marker) { return camera.find(marker, 2); };
+    const struct {
+        const char* name;
+        size_t at;
+        size_t count;
+    } cases[] = {
+        {"after the start", 2, 1},
+        {"before the EXIF", before("\xFF\xE1"), 3},
+        {"before the tables", before("\xFF\xDB"), 1},
+        {"before the frame", before("\xFF\xC0"), 2},
+        {"before the scan", before("\xFF\xDA"), 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.at, std::string::npos);
+        const PictureFile filled = Decode(std::string(camera).insert(c.at, c.count, '\xFF'));
+        EXPECT_EQ(filled.picture, original.picture);
+        EXPECT_EQ(filled.carried.exif, original.carried.exif);
+        EXPECT_EQ(filled.carried.resolution, original.carried.resolution);
+        EXPECT_EQ(filled.xmpPacket, original.xmpPacket);
     }
 }
 

@@ -148,10 +148,46 @@ TEST_F(PictureClaims, MorePixelsThanTheFileCouldHoldAreRefusedBeforeRoomIsMadeFo
 }
 
 // The decoder takes no other compression, but would find that out only once it had made room for the pixels.
-TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForIt)
+TEST_F(PictureClaims, ATiffCompressedInAnotherWayIsRefusedBeforeRoomIsMadeForItWithItsCompressionNamed)
 {
-    EXPECT_EQ(RefusalOf(TiffOf({60000, 60000, 1, TiffCompression::kJpeg}, {std::string(64, '\0')})),
-              "is compressed in a way that the host cannot decode");
+    const std::pair<uint16_t, std::string> cases[] = {
+        {3, "compressed as G3 fax"},     {4, "compressed as G4 fax"},   {7, "compressed as JPEG"},
+        {34925, "compressed as LZMA"},   {50001, "compressed as WebP"}, {34676, "compressed as 32-bit LogLuv"},
+        {40000, "of compression 40000"},
+    };
+    for (const auto& [scheme, kind] : cases) {
+        const TiffLayout layout = {60000, 60000, 1, static_cast<TiffCompression>(scheme)};
+        EXPECT_EQ(RefusalOf(TiffOf(layout, {std::string(64, '\0')})),
+                  "is a TIFF " + kind + ", which the host cannot decode");
+    }
+}
+
+// Each scan costs a pass over the blocks of its components, however few bytes it has. A file of empty ones, far more
+// than any writer makes, is refused before the first of them is decoded; one of more than writers make is read.
+TEST_F(PictureClaims, AJpegOfFarMoreScansThanAnyWriterMakesIsRefusedBeforeItIsDecoded)
+{
+    // Its DC scan, and then one of AC coefficients that holds nothing but empty blocks.
+    const std::string flat = FlatJpeg({64, 64, JpegProcess::kProgressive}, {90});
+    const size_t acScan = flat.rfind("\xFF\xDA");
+    const std::string empty = flat.substr(acScan, flat.size() - 2 - acScan);
+    const auto withScans = [&](size_t scans) {
+        std::string file = flat.substr(0, acScan);
+        for (size_t scan = 1; scan < scans; ++scan)
+            file += empty;
+        return file + "\xFF\xD9";
+    };
+    EXPECT_EQ(Read(withScans(200)).picture.Height(), 64);
+
+    mFolder.Write("file", withScans(10'001));
+    static int questions;
+    questions = 0;
+    try {
+        ReadPictureFile(mFolder.PathOf("file").ToStdWString(), {INT32_MAX, INT32_MAX}, [] { return ++questions < 0; });
+        ADD_FAILURE() << "read";
+    } catch (const BadInput& refusal) {
+        EXPECT_STREQ(refusal.what(), "is damaged: it holds 10001 scans, far more than any writer makes");
+    }
+    EXPECT_EQ(questions, 0);
 }
 
 TEST_F(PictureClaims, APictureTooWideOrTallForTheFilterIsRefusedBeforeItIsDecoded)
@@ -226,9 +262,11 @@ TEST_F(PictureClaims, UncompressedStripsWhoseCountRunsPastTheEndOfTheFileAreRead
                     for (int sample = 0; sample < planes; ++sample)
                         wrong += picture.Sample(x, y, sample) != static_cast<int>(stored(x, y, sample));
             EXPECT_EQ(wrong, 0);
-            // Without its last byte, the file lacks a pixel, which is not made up.
+            // Without its last byte, the file lacks a pixel, which is not made up, nor read from beyond the file
+            // where the decoder is asked without the claim's weighing.
             file.pop_back();
             EXPECT_EQ(RefusalOf(file), ImpossibleClaim(kWidth, kHeight, file.size()));
+            EXPECT_THROW(DecodeTiffPixels(file, nullptr), BadInput);
         }
     }
 }
