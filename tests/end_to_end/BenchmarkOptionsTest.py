@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The options of tools/benchmark, tried without its runs: each run is replaced by one that takes no time, and OpenCV
-NumPy, which only the runs use, by stand-ins, so that the test needs neither."""
+"""The options of tools/benchmark, tried without its runs: each run is replaced by one that takes no time, and
+OpenCV and NumPy, which only the runs use, by stand-ins, so that the test needs neither."""
 import contextlib
 import io
 import os
