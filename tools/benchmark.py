@@ -192,11 +192,37 @@ def mark_missed(missed, label, met):
     return ", missed"
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Times silent runs of the filter and prints their ratios.")
-    parser.add_argument("--repeat", type=int, default=5, help="runs of each case but the largest (default 5; 0: none)")
+def turns(text):
+    """A count of runs: 0 or more."""
+    if not text.isdecimal():
+        raise argparse.ArgumentTypeError(f"{text!r} is no count of runs: give 0 or more")
+    return int(text)
+
+
+def parse_options(arguments):
+    """Exits with 2 for an option that it does not know, a bad count, or a choice that leaves nothing to measure."""
+    parser = argparse.ArgumentParser(prog="tools/benchmark", usage="%(prog)s [--repeat N] [--skip-large]",
+                                     description="Times silent runs of the filter and prints their ratios.")
+    parser.add_argument("--repeat", type=turns, default=5, metavar="N",
+                        help="runs of each case but the largest (default 5; 0: the largest alone)")
     parser.add_argument("--skip-large", action="store_true", help="leaves out the 200-megapixel case")
-    options = parser.parse_args()
+    options = parser.parse_args(arguments)
+    if options.repeat == 0 and options.skip_large:
+        parser.error("--repeat 0 with --skip-large leaves nothing to measure")
+    return options
+
+
+def verdict(missed, unmeasured):
+    """The last line: a target that was not measured was neither met nor missed."""
+    if missed:
+        found = f"targets missed: {'; '.join(missed)}"
+    else:
+        found = "every target measured was met" if unmeasured else "every target met"
+    return f"{found}; not measured: {'; '.join(unmeasured)}" if unmeasured else found
+
+
+def main():
+    options = parse_options(sys.argv[1:])
     if not Path("aplanis").exists():
         sys.exit("run from the project's root")
 
@@ -275,9 +301,14 @@ def main():
                   f"at most {difference:.2f} levels from OpenCV's result "
                   f"(target 2{mark_missed(missed, label + ', pixels', difference <= 2)}); "
                   f"{time.monotonic() - started:.0f} s in all")
+    unmeasured = []
+    if options.repeat == 0:
+        unmeasured.append("the ratios and the dialog (--repeat 0)")
+    if options.skip_large:
+        unmeasured.append("200 megapixels (--skip-large)")
     # A missed target is a measurement like any other, and on a busy machine an expected one; only a run that
     # failed, which ended the command above with 1, is an error.
-    print(f"targets missed: {'; '.join(missed)}" if missed else "every target met")
+    print(verdict(missed, unmeasured))
     return 0
 
 

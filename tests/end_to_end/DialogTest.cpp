@@ -48,12 +48,17 @@ protected:
 
     static CPoint AutoTabOf(HWND window) { return CustomTabOf(window) - CPoint{80, 0}; }
 
-    // The part of the client area, as it shows once nothing changes any more.
+    // The part of the client area, as it shows once nothing changes any more. The pipeline's new pixels wait for a
+    // paint while the driver's questions are answered, so two shots taken before it would look alike.
     static Screenshot SteadyShot(Driver& user, HWND window, const CRect& area)
     {
         std::optional<Screenshot> last;
         user.WaitUntil(
             [&] {
+                if (Driver::IsPaintWaiting()) {
+                    last.reset();
+                    return false;
+                }
                 Screenshot now = Screenshot::OfClient(window).Cropped(area);
                 const bool steady = last == now;
                 last = std::move(now);

@@ -150,7 +150,12 @@ void Driver::Settle()
 void Driver::WaitForPaint()
 {
     Settle();
-    WaitUntil([] { return !IsQueued(QS_PAINT); }, "the windows to be painted");
+    WaitUntil([] { return !IsPaintWaiting(); }, "the windows to be painted");
+}
+
+bool Driver::IsPaintWaiting()
+{
+    return IsQueued(QS_PAINT);
 }
 
 HWND Driver::WaitForMatch(const std::function<bool(HWND)>& matches, std::string_view what)

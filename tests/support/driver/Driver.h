@@ -83,6 +83,9 @@ public:
     void Settle();
     // Until no window waits to be painted either.
     void WaitForPaint();
+    // For a condition: whether a window of the UI thread waits to be painted, and so shows less than it holds. A
+    // condition is answered before that paint, however long the window has been waiting for it.
+    static bool IsPaintWaiting();
     // A visible top-level window of the UI thread.
     HWND WaitForWindow(std::string_view title);
     HWND WaitForWindowOfClass(std::string_view className);
