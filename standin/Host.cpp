@@ -75,6 +75,9 @@ FilterRecord& Host::Record()
 
 Error Host::Send(EntryPoint entry, Selector selector)
 {
+    // A filter is known to the host by its entry point alone.
+    if (mServices->alertDismisser)
+        mServices->alertDismisser->Cover(reinterpret_cast<const void*>(entry));
     void* block = selector == Selector::kAbout ? static_cast<void*>(&mServices->about) : &mServices->record;
     Error result = kFailed;
     entry(selector, block, &mPluginData, &result);

@@ -55,7 +55,7 @@ struct RunOptions {
 
     std::function<void(int32_t done, int32_t total)> onProgress;
     std::function<bool()> shouldAbort;
-    // When set, every system alert is dismissed at once and its text passed here.
+    // When set, the filter's alerts are answered as though dismissed at once, and their texts passed here; none shows.
     std::function<void(const std::string&)> onAlert;
     // When set, web addresses come here instead of going to the browser.
     std::function<void(const std::string&)> onWebPage;

@@ -5,46 +5,34 @@
 namespace StandIn {
 namespace {
 
-// Null for any other dialog.
-HWND FindMessageBoxText(HWND dialog)
-{
-    constexpr int kTextId = 0xFFFF;
-    const bool hasControlsToSet =
-        ::FindWindowExW(dialog, nullptr, L"Edit", nullptr) || ::FindWindowExW(dialog, nullptr, L"ComboBox", nullptr);
-    return hasControlsToSet ? nullptr : ::GetDlgItem(dialog, kTextId);
-}
+using MessageBoxFunction = decltype(::MessageBoxW);
 
-std::string TextOf(HWND window)
+// As the system bound it, whatever a module's import table holds now.
+MessageBoxFunction* SystemMessageBox()
 {
-    std::wstring text(::GetWindowTextLengthW(window), L'\0');
-    ::GetWindowTextW(window, text.data(), text.size() + 1);
-    return ToUtf8(text);
+    const FARPROC function = ::GetProcAddress(::GetModuleHandleW(L"user32.dll"), "MessageBoxW");
+    return reinterpret_cast<MessageBoxFunction*>(reinterpret_cast<void*>(function));
 }
 
 } // namespace
 
-AlertDismisser::AlertDismisser(std::function<void(const std::string&)> report)
-    : mReport(std::move(report)),
-      mHook(::SetWindowsHookExW(WH_CALLWNDPROCRET, Serve<&AlertDismisser::AfterMessage>(), nullptr,
-                                ::GetCurrentThreadId()))
+AlertDismisser::AlertDismisser(std::function<void(const std::string&)> report) : mReport(std::move(report)) {}
+
+void AlertDismisser::Cover(const void* code)
 {
+    HMODULE module = nullptr;
+    if (!::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              static_cast<const wchar_t*>(code), &module) ||
+        mCovered.contains(module))
+        return;
+    MessageBoxFunction* const answer = Serve<&AlertDismisser::AnswerMessageBox>();
+    mCovered.try_emplace(module, module, SystemMessageBox(), answer);
 }
 
-AlertDismisser::~AlertDismisser()
+int AlertDismisser::AnswerMessageBox(HWND, const wchar_t* text, const wchar_t*, UINT)
 {
-    ::UnhookWindowsHookEx(mHook);
-}
-
-LRESULT AlertDismisser::AfterMessage(int code, WPARAM sender, LPARAM details)
-{
-    const auto* message = reinterpret_cast<const CWPRETSTRUCT*>(details);
-    if (code == HC_ACTION && message->message == WM_INITDIALOG) {
-        if (const HWND text = FindMessageBoxText(message->hwnd)) {
-            mReport(TextOf(text));
-            ::EndDialog(message->hwnd, IDCANCEL);
-        }
-    }
-    return ::CallNextHookEx(mHook, code, sender, details);
+    mReport(ToUtf8(text ? text : L""));
+    return IDCANCEL;
 }
 
 } // namespace StandIn

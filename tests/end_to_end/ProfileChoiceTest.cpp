@@ -3,9 +3,12 @@
 #include "end_to_end/fixture/Reference.h"
 #include "standin/DescriptorText.h"
 #include "support/AllocationCeiling.h"
+#include "support/WindowsMade.h"
 
 namespace Testing {
 namespace {
+
+using namespace std::literals;
 
 Shot ShotAt(double millimetres, double k1, double focal, double falloff = -0.2)
 {
@@ -98,6 +101,28 @@ TEST_F(ProfileChoice, FilesFarLargerThanAnyProfileArePassedOverUnread)
     EXPECT_TRUE(CorrectsAs(mZoom[0]));
     EXPECT_EQ(ceiling.Refused(), 0u);
     EXPECT_THAT(mAlerts, testing::IsEmpty());
+}
+
+// The damaged files rank first by their names. Their warnings are lines of text: a window that came and went would cost
+// seconds where no window manager answers, and would take the keyboard from another program's window.
+TEST_F(ProfileChoice, WarnsOfEachProfilePassedOverWithoutMakingAWindow)
+{
+    mOptions.xmpPacket = MetadataText(20);
+    Install(mZoom, {}, "z.qvp");
+    const auto windowsOfARun = [&] {
+        const WindowsMade made;
+        EXPECT_TRUE(CorrectsAs(mZoom[0]));
+        return made.Classes();
+    };
+    const std::vector<std::wstring> unwarned = windowsOfARun();
+    for (const char* name : {"a.qvp", "b.qvp"}) {
+        std::string text = ProfileText(mZoom);
+        constexpr std::string_view kValue = "RadialDistortParam1=\"";
+        mFolder.Write(Orvalo::CString::FromUtf8("profiles/"s + name),
+                      text.insert(text.find(kValue) + kValue.size(), "abc"));
+    }
+    EXPECT_THAT(windowsOfARun(), testing::IsSubsetOf(unwarned));
+    EXPECT_THAT(mAlerts, testing::ElementsAre(testing::HasSubstr("a.qvp"), testing::HasSubstr("b.qvp")));
 }
 
 TEST_F(ProfileChoice, WithoutAMatchThePictureStaysAsItIs)

@@ -2,13 +2,96 @@
 // window that had the keyboard first. The keys go through the X server, to wherever its keyboard focus is.
 #include "end_to_end/fixture/DialogWindow.h"
 #include "end_to_end/fixture/FilterTest.h"
+#include "standin/Text.h"
+#include "standin/files/Files.h"
+#include "standin/files/PictureFile.h"
 #include "support/driver/NativeWindows.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace Testing {
 namespace {
+
+// For the shell, which takes a Windows path as it stands between single quotes.
+std::string Quoted(const std::filesystem::path& path)
+{
+    return "'" + StandIn::ToUtf8(path.native()) + "'";
+}
+
+// A silent run of the program beside the dialog, as a user starts one without a display: on an X server of its own,
+// where no window manager answers, and on the same Wine server as the dialog. The arguments are quoted for the shell.
+class RunBeside {
+public:
+    explicit RunBeside(const std::string& arguments)
+    {
+        const std::string files = "/tmp/aplanis-beside-" + std::to_string(::GetCurrentProcessId());
+        mFiles = L"Z:" + std::wstring(files.begin(), files.end());
+        std::replace(mFiles.begin(), mFiles.end(), L'/', L'\\');
+        Driver::RunThroughX("files=" + files + R"(
+            rm -f "$files".*
+            wine=/usr/lib/wine/wine64
+            [ -x "$wine" ] || wine=wine
+            (
+                Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$files.display" >/dev/null 2>&1 &
+                xvfb=$!
+                until [ -s "$files.display" ]; do sleep 0.05; done
+                DISPLAY=:$(cat "$files.display") "$wine" )" +
+                            Quoted(BuiltFile("tavenir-standin.exe")) + " " + arguments + R"( >"$files.output" 2>&1
+                echo $? >"$files.status.part"
+                kill $xvfb
+                mv "$files.status.part" "$files.status"
+            ) </dev/null >/dev/null 2>&1 &)");
+    }
+
+    // Until the run has said so much.
+    void WaitToSay(std::string_view text) const
+    {
+        for (const auto deadline = Clock::now() + kPatience; Output().find(text) == std::string::npos;) {
+            if (Clock::now() > deadline)
+                throw std::runtime_error("the run beside said only: " + Output());
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+    // Waits for the run to end.
+    int Status() const
+    {
+        const std::filesystem::path status(mFiles + L".status");
+        for (const auto deadline = Clock::now() + kPatience; !std::filesystem::exists(status);) {
+            if (Clock::now() > deadline)
+                return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return std::stoi(StandIn::ReadBytes(status));
+    }
+
+    ~RunBeside()
+    {
+        Status();
+        std::error_code ignored;
+        for (const wchar_t* kind : {L".display", L".output", L".status"})
+            std::filesystem::remove(mFiles + kind, ignored);
+    }
+    RunBeside(const RunBeside&) = delete;
+    RunBeside& operator=(const RunBeside&) = delete;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kPatience = std::chrono::seconds(60);
+
+    std::string Output() const
+    {
+        std::error_code missing;
+        const std::filesystem::path output(mFiles + L".output");
+        return std::filesystem::exists(output, missing) ? StandIn::ReadBytes(output) : "";
+    }
+
+    std::wstring mFiles;
+};
 
 // The parameter is the window manager; each runs on a desk of its own.
 class UnderAWindowManager : public FilterTest, public testing::WithParamInterface<std::string> {
@@ -110,6 +193,31 @@ TEST_P(UnderAWindowManager, KeepsItsLeastSizeWhenTheFrameIsDraggedSmaller)
         EXPECT_EQ(dragged, ClientBoundsOf(window).Size());
         ExpectEscapeEnds(user, window);
     });
+}
+
+// A silent run's warnings make no window, which would take the keyboard from the dialog until the run ended.
+TEST_P(UnderAWindowManager, HearsTheKeysWhileASilentRunBesideItWarns)
+{
+    // Damaged copies of the sample's profile rank first; a large picture keeps the run going after their warnings.
+    std::string profile = StandIn::ReadBytes(SampleFile("corvane-24-50.qvp"));
+    mFolder.Write("beside/z.qvp", profile);
+    constexpr std::string_view kValue = "RadialDistortParam1=\"";
+    profile.insert(profile.find(kValue) + kValue.size(), "abc");
+    for (const char* name : {"beside/a.qvp", "beside/b.qvp", "beside/c.qvp"})
+        mFolder.Write(name, profile);
+    StandIn::WritePictureFile(PathOf("large.png"), {Picture(6000, 4000, kRgb8)});
+    const std::string arguments = Quoted(PathOf("large.png")) + " --silent --xmp " + Quoted(SampleFile("facade.xmp")) +
+                                  " --profiles " + Quoted(PathOf("beside")) + " -o " + Quoted(PathOf("out.png"));
+
+    const Outcome outcome = FilterInDialog(Waves(240, 160), [&](Driver& user) {
+        const HWND window = WaitForDialog(user);
+        const RunBeside beside(arguments);
+        beside.WaitToSay("passed over");
+        user.PressThroughX("Return");
+        user.WaitUntilGone(window);
+        EXPECT_EQ(beside.Status(), 0);
+    });
+    EXPECT_TRUE(outcome.IsAccepted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desks, UnderAWindowManager, testing::Values("openbox", "fluxbox"),

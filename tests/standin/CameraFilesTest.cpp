@@ -705,7 +705,7 @@ private:
 
 // libtiff and some cameras say where the EXIF, GPS and interoperability directories lie in entries of TIFF's own
 // format for that, others in LONGs. Either way, what the camera wrote there reaches the file written, from a TIFF or a
-// JPEG: the shot, where it was taken, and that its colours are Adobe RGB.
+// JPEG: the shot, where it was taken, and that its colours are of the wide RGB space.
 TEST(CameraFiles, FindTheirExifAndGpsWhicheverFormatPointsToThem)
 {
     const TemporaryFolder folder;
@@ -735,7 +735,7 @@ TEST(CameraFiles, FindTheirExifAndGpsWhicheverFormatPointsToThem)
                 EXPECT_EQ(entry ? std::string(reinterpret_cast<const char*>(entry->data), entry->size) : "(none)",
                           latitude)
                     << "the latitude";
-                EXPECT_EQ(FoundEntries(written.carried.exif)('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
+                EXPECT_EQ(FoundEntries(written.carried.exif)('I', 0x0001).values, "R03\0"s) << "the wide RGB space";
             }
         }
     }
@@ -780,7 +780,7 @@ struct CompactBlock {
 };
 
 // A block laid out as a compact camera lays it out: the first directory, the EXIF directory with its values and the
-// maker note after them, where it has one the interoperability directory that says that the colours are Adobe RGB,
+// maker note after them, where it has one the interoperability directory that says that the colours are of the wide RGB space,
 // and the thumbnail's directory and picture at the end, and after them the maker note's preview where it has one. The
 // picture it describes is 64 by 48 at 72 pixels an inch.
 CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string& thumbnail,
@@ -1172,7 +1172,7 @@ TEST(CameraExif, DamagedBlocksAreEditedWithinThemselves)
 
 // A PNG's EXIF may be longer than a JPEG's segment can hold. A JPEG gets it without its thumbnail, and then without its
 // largest entries, where that is what it takes; what names the camera and the lens stays, and so does what says that
-// its colours are Adobe RGB.
+// its colours are of the wide RGB space.
 TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntries)
 {
     const TemporaryFolder folder;
@@ -1202,7 +1202,7 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
         EXPECT_EQ(entries('E', 0x829A).values, Words({1, 125}));
         EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
         EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment";
-        EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
+        EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "the wide RGB space";
         if (c.keepsTheMakerNote) {
             EXPECT_EQ(entries('E', kMakerNoteTag).at, c.block.makerNoteAt);
             ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
@@ -1212,7 +1212,7 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
 
 // A camera's JPEG whose EXIF nearly fills its segment, and which lacks some of what a JPEG's must hold, has to shrink
 // once it gains that. It goes without its thumbnail and what lies after it, a preview that only the maker note points
-// to among them, before it goes without any of the note's values; it keeps what says that its colours are Adobe RGB.
+// to among them, before it goes without any of the note's values; it keeps what says that its colours are of the wide RGB space.
 TEST(CarriedMetadata, ExifNearTheSegmentsLimitLosesWhatFollowsTheThumbnailBeforeItsMakerNote)
 {
     const TemporaryFolder folder;
@@ -1236,7 +1236,7 @@ TEST(CarriedMetadata, ExifNearTheSegmentsLimitLosesWhatFollowsTheThumbnailBefore
     EXPECT_EQ(entries('E', 0xA000).values, "0100") << "gained";
     EXPECT_FALSE(entries.Has('1', 0x0201)) << "the thumbnail";
     EXPECT_EQ(entries('E', 0x9286).values.size(), 8 + commentSize) << "the comment";
-    EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "Adobe RGB";
+    EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "the wide RGB space";
     ASSERT_EQ(entries('E', kMakerNoteTag).at, block.makerNoteAt);
     ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
 }

@@ -3,6 +3,7 @@
 #include "support/TemporaryFolder.h"
 #include "support/TestLenses.h"
 #include "support/TestPictures.h"
+#include "support/WindowsMade.h"
 #include "support/driver/Driver.h"
 #include "tavenir/LensProfileSuite.h"
 
@@ -17,6 +18,7 @@ using namespace StandIn;
 using namespace Tavenir;
 using namespace Testing;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 
 template <typename Suite>
@@ -84,12 +86,34 @@ TEST(StandInHost, TakesATileAtTheNextAdvanceAndStillReadsTheOriginal)
     EXPECT_EQ(host.Close().picture, expected);
 }
 
-TEST(StandInHost, DismissesAnAlertAndPassesItsTextOn)
+// A filter that only warns, and keeps the answer.
+int gAnswer = 0;
+void Warns(Selector, void*, intptr_t*, Error* result)
+{
+    gAnswer = ::MessageBoxW(nullptr, L"D\u00E9j\u00E0 vu", L"Error", MB_OK | MB_ICONERROR);
+    *result = kNoError;
+}
+
+TEST(StandInHost, AnswersTheFiltersAlertsWithoutAWindowAndPassesTheirTextsOn)
 {
     std::vector<std::string> alerts;
-    Host host({}, {.onAlert = [&](const std::string& text) { alerts.push_back(text); }});
-    ::MessageBoxW(nullptr, L"D\u00E9j\u00E0 vu", L"Error", MB_OK | MB_ICONERROR);
-    EXPECT_THAT(alerts, ElementsAre("Déjà vu"));
+    {
+        Host host({}, {.onAlert = [&](const std::string& text) { alerts.push_back(text); }});
+        const WindowsMade made;
+        for (const Selector selector : {Selector::kStart, Selector::kContinue}) {
+            gAnswer = 0;
+            EXPECT_EQ(host.Send(Warns, selector), kNoError);
+            EXPECT_EQ(gAnswer, IDCANCEL);
+        }
+        EXPECT_THAT(made.Classes(), IsEmpty());
+    }
+    EXPECT_THAT(alerts, ElementsAre("Déjà vu", "Déjà vu"));
+
+    // The filter stays loaded, for a run with the dialog, whose alerts are the system's.
+    Error result = kFailed;
+    Driver().Play([&] { Warns(Selector::kStart, nullptr, nullptr, &result); },
+                  [](Driver& user) { ::PostMessageW(user.WaitForWindowOfClass("#32770"), WM_COMMAND, IDOK, 0); });
+    EXPECT_EQ(gAnswer, IDOK);
 }
 
 TEST(StandInHost, TranslatesThroughBothKindsOfTextSuite)
