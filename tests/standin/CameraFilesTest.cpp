@@ -780,9 +780,9 @@ struct CompactBlock {
 };
 
 // A block laid out as a compact camera lays it out: the first directory, the EXIF directory with its values and the
-// maker note after them, where it has one the interoperability directory that says that the colours are of the wide RGB space,
-// and the thumbnail's directory and picture at the end, and after them the maker note's preview where it has one. The
-// picture it describes is 64 by 48 at 72 pixels an inch.
+// maker note after them, where it has one the interoperability directory that says that the colours are of the wide RGB
+// space, and the thumbnail's directory and picture at the end, and after them the maker note's preview where it has
+// one. The picture it describes is 64 by 48 at 72 pixels an inch.
 CompactBlock CompactCameraBlock(const TiffEntry& orientation, const std::string& thumbnail,
                                 const std::string& comment = "", const std::string& preview = "",
                                 bool hasInteroperability = false)
@@ -1212,7 +1212,8 @@ TEST(CarriedMetadata, ExifTooLongForAJpegLosesItsThumbnailAndThenItsLargestEntri
 
 // A camera's JPEG whose EXIF nearly fills its segment, and which lacks some of what a JPEG's must hold, has to shrink
 // once it gains that. It goes without its thumbnail and what lies after it, a preview that only the maker note points
-// to among them, before it goes without any of the note's values; it keeps what says that its colours are of the wide RGB space.
+// to among them, before it goes without any of the note's values; it keeps what says that its colours are of the wide
+// RGB space.
 TEST(CarriedMetadata, ExifNearTheSegmentsLimitLosesWhatFollowsTheThumbnailBeforeItsMakerNote)
 {
     const TemporaryFolder folder;
