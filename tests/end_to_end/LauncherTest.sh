@@ -335,6 +335,46 @@ SaysCancelledOnceAndEndsAtOnceWhereCtrlCReachesTheDialog() {
     done
 }
 
+# The keepers of the test's prefix, which start a display for a run without one and take down what is left of it.
+keepers() {
+    local pid
+    for pid in $(pgrep -x -f 'bash -c keep_run'); do
+        ! grep -qszxF "WINEPREFIX=$prefix" "/proc/$pid/environ" || echo "$pid"
+    done
+}
+
+# Ctrl+C as the run starts, while its keeper starts the run's display. The keeper is held before it can hand the
+# display on, so that the launcher is gone by then, as it may be at such a Ctrl+C.
+ACtrlCBeforeTheKeeperHasADisplayLeavesNothingBehind() {
+    unset DISPLAY
+    local keeper=
+    run start silent --silent
+    until [ -n "$keeper" ]; do
+        kill -0 "$silent" 2>/dev/null || fail "the run ended before its keeper started"
+        keeper=$(keepers)
+    done
+    kill -STOP "$keeper"
+    kill -INT -- "-$silent"
+    finish "$silent" 15
+    expect_cancelled silent
+    kill -CONT "$keeper"
+    expect_nothing_left
+    expect_out_as_it_was
+}
+
+# Killed alone, the keeper takes with it the display that it started, and what of Wine used that display goes too.
+AKilledKeeperLeavesNothingOfItsRunBehind() {
+    unset DISPLAY
+    run start silent --silent
+    stop_as_it_corrects "$silent" silent
+    kill -KILL "$(keepers)"
+    kill -CONT "$(program_of "$silent")"
+    finish "$silent" 15
+    expect_nothing_left
+    [ "$status" != 0 ] || ! is_as_it_was "$work/out.png" || fail "exit 0, and OUT as it was"
+    [ "$status" = 0 ] || expect_out_as_it_was
+}
+
 echo old >"$work/out.png"
 make_tree
 "$case"
