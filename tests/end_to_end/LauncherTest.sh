@@ -335,6 +335,21 @@ SaysCancelledOnceAndEndsAtOnceWhereCtrlCReachesTheDialog() {
     done
 }
 
+# Whether the process is there and has not ended. One whose parent has gone may be long in being reaped.
+is_running() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) && [ "${state%% *}" != Z ]
+}
+
+# Whether a process of the group has not ended.
+group_runs() {
+    local pid
+    for pid in $(pgrep -g "$1"); do
+        ! is_running "$pid" || return 0
+    done
+    return 1
+}
+
 # The keepers of the test's prefix, which start a display for a run without one and take down what is left of it.
 keepers() {
     local pid
@@ -373,6 +388,33 @@ AKilledKeeperLeavesNothingOfItsRunBehind() {
     expect_nothing_left
     [ "$status" != 0 ] || ! is_as_it_was "$work/out.png" || fail "exit 0, and OUT as it was"
     [ "$status" = 0 ] || expect_out_as_it_was
+}
+
+# A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
+TermAndHupEndARunThatWaitsItsTurn() {
+    unset DISPLAY
+    local signal tick
+    echo old >"$work/ahead.png"
+    start ahead "$source_tree/samples/facade.png" --silent -o "$work/ahead.png"
+    stop_as_it_corrects "$ahead" ahead
+    for signal in TERM HUP; do
+        run start waiting --silent
+        until pgrep -P "$waiting" -x flock >/dev/null; do
+            kill -0 "$waiting" 2>/dev/null || fail "the run ended before it waited its turn"
+        done
+        kill -"$signal" "$waiting"
+        finish "$waiting" 3
+        expect_cancelled waiting
+        for ((tick = 0; tick < 20; ++tick)); do
+            group_runs "$waiting" || break
+            sleep 0.1
+        done
+        ! group_runs "$waiting" || fail "the waiting of a run that $signal ended was left"
+    done
+    kill -CONT "$(program_of "$ahead")"
+    finish "$ahead" 30
+    expect_written ahead
+    expect_out_as_it_was
 }
 
 echo old >"$work/out.png"
