@@ -390,6 +390,31 @@ AKilledKeeperLeavesNothingOfItsRunBehind() {
     [ "$status" = 0 ] || expect_out_as_it_was
 }
 
+# A run that follows another on the user's display finds Wine as the other left it, and the last run's keeper takes it
+# down once it has been idle for a while.
+RunsOnADisplayThatFollowOneAnotherFindWineUp() {
+    local display server keeper
+    start_display display
+    export DISPLAY=$display
+    echo old >"$work/first.png" && echo old >"$work/second.png"
+    start first "$source_tree/samples/facade.png" --silent -o "$work/first.png"
+    finish "$first" 30
+    expect_written first
+    server=$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)") || fail "Wine went with the run"
+    keeper=$(keepers)
+    # The keeper has seen its run end, and decides about Wine.
+    while [ -n "$keeper" ] && ! pgrep -P "$keeper" -x sleep >/dev/null; do
+        keeper=$(keepers)
+    done
+    is_running "$server" || fail "Wine was taken down as the run ended"
+    start second "$source_tree/samples/facade.png" --silent -o "$work/second.png"
+    program_of "$second" >/dev/null
+    is_running "$server" || fail "the next run started Wine afresh"
+    finish "$second" 30
+    expect_written second
+    expect_nothing_left
+}
+
 # A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
 TermAndHupEndARunThatWaitsItsTurn() {
     unset DISPLAY
