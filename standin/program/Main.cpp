@@ -244,10 +244,20 @@ ExitStatus ShowAbout(const CommandLine& line)
     return host.Send(plugin.GetEntryPoint(), Tavenir::Selector::kAbout) == Tavenir::kNoError ? kAccepted : kNotAccepted;
 }
 
+// The launcher says so where the display is one that it started, which nobody sees: a dialog there would wait for ever.
+void CheckScreen(const CommandLine& line)
+{
+    if (line.help || line.silent || !::_wgetenv(L"APLANIS_UNSEEN_DISPLAY"))
+        return;
+    throw BadInput(std::string(line.about ? "the about box" : "the dialog") +
+                   " needs a display, and DISPLAY is not set; --silent runs without one");
+}
+
 ExitStatus Execute(std::span<const std::string> arguments)
 {
     try {
         const CommandLine line = ParseCommandLine(arguments);
+        CheckScreen(line);
         if (!line.help)
             return line.about ? ShowAbout(line) : Correct(line);
         PrintOutput(HelpText());

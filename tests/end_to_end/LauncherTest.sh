@@ -442,6 +442,21 @@ TermAndHupEndARunThatWaitsItsTurn() {
     expect_out_as_it_was
 }
 
+# Where the dialog cannot be shown, the run says so before it does anything.
+SaysWhereTheDialogHasNoDisplay() {
+    unset DISPLAY
+    run start dialog
+    finish "$dialog" 60
+    [ "$status" = 2 ] || fail "exit $status, not 2"
+    [ "$(said dialog)" = "aplanis: the dialog needs a display, and DISPLAY is not set; --silent runs without one" ] ||
+        fail "said '$(said dialog)'"
+    DISPLAY=:65535 run start nowhere --silent
+    finish "$nowhere" 15
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(said nowhere)" = "aplanis: no X server answers at DISPLAY=:65535" ] || fail "said '$(said nowhere)'"
+    expect_out_as_it_was
+}
+
 echo old >"$work/out.png"
 make_tree
 "$case"
