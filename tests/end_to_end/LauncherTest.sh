@@ -457,6 +457,42 @@ SaysWhereTheDialogHasNoDisplay() {
     expect_out_as_it_was
 }
 
+# Wine's server goes as the program writes OUT's new contents, which Wine would have deleted.
+ARunThatWineEndsAsItWritesLeavesNoPartFile() {
+    unset DISPLAY
+    local pid
+    run start silent --silent
+    pid=$(program_of "$silent")
+    until stopped_while_writing "$pid"; do
+        kill -CONT "$pid"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it was seen to write OUT"
+    done
+    kill -KILL "$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)")"
+    kill -CONT "$pid"
+    finish "$silent" 15
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(said silent)" = "aplanis: Wine ended the program before it was done" ] || fail "said '$(said silent)'"
+    expect_out_as_it_was
+}
+
+# A program killed outright leaves its heap's swap file, and its launcher, killed with it, its mark.
+ALaterRunRemovesWhatKilledRunsLeft() {
+    unset DISPLAY
+    local temp
+    echo old >"$work/first.png"
+    start first "$source_tree/samples/facade.png" --silent -o "$work/first.png"
+    finish "$first" 60
+    expect_nothing_left
+    temp=$(compgen -G "$prefix/drive_c/users/*/Temp") || fail "the prefix has no Temp"
+    touch "$temp/1234_5678_TSW_0.tmp" "$prefix/drive_c/1234_5678_TSW_1.tmp" "$work/tree/build/wine/unfinished.99999"
+    run start silent --silent
+    finish "$silent" 60
+    expect_nothing_left
+    for name in "$temp/1234_5678_TSW_0.tmp" "$prefix/drive_c/1234_5678_TSW_1.tmp" "$work/tree/build/wine/unfinished.99999"; do
+        [ ! -e "$name" ] || fail "$name is left"
+    done
+}
+
 echo old >"$work/out.png"
 make_tree
 "$case"
