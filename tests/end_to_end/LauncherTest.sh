@@ -493,6 +493,25 @@ ALaterRunRemovesWhatKilledRunsLeft() {
     done
 }
 
+# A signal to the whole run while the entry script builds, which bash would report before 'cancelled'.
+TermAndHupAsTheRunBuildsSayCancelledAlone() {
+    unset DISPLAY
+    local signal entry
+    make_entry
+    printf '#!/bin/sh\nsleep 60\n' >"$work/tree/tools/build"
+    for signal in TERM HUP; do
+        (exec setsid "$work/tree/aplanis" --help </dev/null 2>"$work/entry.err") &
+        entry=$!
+        launchers+=("$entry")
+        until pgrep -g "$entry" -x sleep >/dev/null; do
+            kill -0 "$entry" 2>/dev/null || fail "the run ended before it built"
+        done
+        kill -"$signal" -- "-$entry"
+        finish "$entry" 15
+        expect_cancelled entry
+    done
+}
+
 echo old >"$work/out.png"
 make_tree
 "$case"
