@@ -512,6 +512,66 @@ TermAndHupAsTheRunBuildsSayCancelledAlone() {
     done
 }
 
+# Killed outright, the launcher takes its program with it, also where another run keeps Wine up.
+AKilledLauncherTakesItsProgramWithIt() {
+    local display pid
+    start_display display
+    export DISPLAY=$display
+    start dialog "$source_tree/samples/facade.png" --profiles "$source_tree/samples" -o "$work/dialog.png"
+    dialog_shows "$dialog"
+    run start silent --silent
+    pid=$(program_of "$silent")
+    until [ -s "$work/silent.err" ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it corrected the picture"
+    done
+    kill -KILL "$silent"
+    for ((tick = 0; tick < 300; ++tick)); do
+        is_running "$pid" || break
+        sleep 0.1
+    done
+    expect_out_as_it_was
+    kill -0 "$dialog" || fail "the dialog's run ended with it"
+    kill -INT -- "-$dialog"
+    finish "$dialog" 15
+    expect_cancelled dialog
+}
+
+# Killed outright, the entry script takes its launcher with it, which cancels the run.
+AKilledEntryScriptCancelsItsRun() {
+    unset DISPLAY
+    local entry
+    make_entry
+    (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" \
+        --silent -o "$work/out.png" </dev/null 2>"$work/entry.err") &
+    entry=$!
+    launchers+=("$entry")
+    until [ -s "$work/entry.err" ]; do
+        kill -0 "$entry" 2>/dev/null || fail "the run ended before the program corrected the picture"
+        sleep 0.01
+    done
+    kill -KILL "$entry"
+    expect_nothing_left
+    [ "$(said entry)" = cancelled ] || fail "said '$(said entry)', not 'cancelled'"
+    expect_out_as_it_was
+}
+
+# TERM and HUP to every process of a run of the launcher's own, whose program would end by them.
+TermAndHupToAWholeRunOfTheLauncherSayCancelled() {
+    unset DISPLAY
+    local signal
+    for signal in TERM HUP; do
+        run start silent --silent
+        program_of "$silent" >/dev/null
+        until [ -s "$work/silent.err" ]; do
+            kill -0 "$silent" 2>/dev/null || fail "the run ended before the program corrected the picture"
+        done
+        kill -"$signal" -- "-$silent"
+        finish "$silent" 15
+        expect_cancelled silent
+        expect_out_as_it_was
+    done
+}
+
 echo old >"$work/out.png"
 make_tree
 "$case"
