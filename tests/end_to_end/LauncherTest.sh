@@ -457,6 +457,21 @@ SaysWhereTheDialogHasNoDisplay() {
     expect_out_as_it_was
 }
 
+# The display goes away under an open dialog, and Wine's processes with it, each saying so in Wine's words.
+SaysThatTheDisplayWentAway() {
+    local display
+    start_display display
+    export DISPLAY=$display
+    run start dialog
+    dialog_shows "$dialog"
+    kill "${displays[-1]}"
+    finish "$dialog" 15
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(grep '^aplanis: ' "$work/dialog.err")" = "aplanis: the display $display went away, and the run with it" ] ||
+        fail "said '$(said dialog)'"
+    expect_out_as_it_was
+}
+
 # Wine's server goes as the program writes OUT's new contents, which Wine would have deleted.
 ARunThatWineEndsAsItWritesLeavesNoPartFile() {
     unset DISPLAY
