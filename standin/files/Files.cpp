@@ -71,9 +71,7 @@ bool WriteToDisk(HANDLE file, std::string_view bytes)
 class Draft {
 public:
     Draft(const fs::path& file, std::string_view bytes)
-        : mFile(file),
-          mPath(file.native() + L"." + std::to_wstring(::GetCurrentProcessId()) + L".part"),
-          mHandle(CreateForWriting(mPath))
+        : mFile(file), mPath(DraftOf(file)), mHandle(CreateForWriting(mPath))
     {
         mIsWhole = mHandle && MarkForDeletion(mHandle.get(), true) && WriteToDisk(mHandle.get(), bytes);
     }
@@ -133,6 +131,11 @@ std::string ReadBytes(const fs::path& file)
     if (!stream.seekg(0).read(bytes.data(), bytes.size()))
         throw BadInput("cannot be read");
     return bytes;
+}
+
+fs::path DraftOf(const fs::path& file)
+{
+    return file.native() + L"." + std::to_wstring(::GetCurrentProcessId()) + L".part";
 }
 
 bool WriteBytes(const fs::path& file, std::string_view bytes, bool (*isCancelled)())

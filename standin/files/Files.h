@@ -22,5 +22,7 @@ std::string ReadBytes(const std::filesystem::path& file);
 bool WriteBytes(const std::filesystem::path& file, std::string_view bytes, bool (*isCancelled)() = nullptr);
 // Finds out, before the work is done, whether WriteBytes is going to fail.
 void CheckWritable(const std::filesystem::path& file);
+// Where WriteBytes gathers the file's new contents, beside it, until they replace the old ones.
+std::filesystem::path DraftOf(const std::filesystem::path& file);
 
 } // namespace StandIn

@@ -176,6 +176,46 @@ void CheckNamedProfileWasUsed(const CommandLine& line, const std::optional<Descr
         throw BadInput(*named + ": is a lens profile that the filter cannot use");
 }
 
+// Under Wine a program whose server goes away ends with 0, as though it had done its job. So where the launcher names a
+// file, it lies there from the program's start until the program returns. The name is the program's alone, not that
+// of a program it starts. It also lists the part files that the run begins to write, which such an end leaves behind
+// for the launcher to remove.
+class UnfinishedMark {
+public:
+    UnfinishedMark()
+    {
+        if (const wchar_t* name = ::_wgetenv(L"APLANIS_UNFINISHED"))
+            mFile = ResolvePath(ToUtf8(name));
+        ::SetEnvironmentVariableW(L"APLANIS_UNFINISHED", nullptr);
+        if (!mFile.empty())
+            ::CloseHandle(::CreateFileW(mFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    }
+    ~UnfinishedMark()
+    {
+        if (!mFile.empty())
+            ::DeleteFileW(mFile.c_str());
+    }
+    UnfinishedMark(const UnfinishedMark&) = delete;
+    UnfinishedMark& operator=(const UnfinishedMark&) = delete;
+
+    // Before the part file is made, so that none is ever missed.
+    void ListPartFile(const fs::path& file) const
+    {
+        if (mFile.empty())
+            return;
+        const HANDLE mark = ::CreateFileW(mFile.c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (mark == INVALID_HANDLE_VALUE)
+            return;
+        const std::string line = ToUtf8(file.native()) + '\n';
+        DWORD written;
+        ::WriteFile(mark, line.data(), line.size(), &written, nullptr);
+        ::CloseHandle(mark);
+    }
+
+private:
+    fs::path mFile;
+};
+
 // A run that Ctrl+C stopped says so, and names no profile as applied.
 ExitStatus Cancelled()
 {
@@ -185,18 +225,25 @@ ExitStatus Cancelled()
 
 // Encoding and writing take a while, and Ctrl+C still cancels the run until the first new file replaces its old one.
 // From then on the run has been accepted.
-ExitStatus Save(const CommandLine& line, PictureFile file, const Descriptor& descriptor)
+ExitStatus Save(const CommandLine& line, const UnfinishedMark& mark, PictureFile file, const Descriptor& descriptor)
 {
     bool (*isCancelled)() = WasInterrupted;
     if (line.output) {
-        const auto write = [&](const fs::path& path) { return WritePictureFile(path, std::move(file), isCancelled); };
+        const auto write = [&](const fs::path& path) {
+            mark.ListPartFile(DraftOf(path));
+            return WritePictureFile(path, std::move(file), isCancelled);
+        };
         if (!WithFile(*line.output, write))
             return Cancelled();
         isCancelled = nullptr;
     }
     if (line.record) {
         const std::string recording = FormatRecording(descriptor);
-        if (!WithFile(*line.record, [&](const fs::path& path) { return WriteBytes(path, recording, isCancelled); }))
+        const auto write = [&](const fs::path& path) {
+            mark.ListPartFile(DraftOf(path));
+            return WriteBytes(path, recording, isCancelled);
+        };
+        if (!WithFile(*line.record, write))
             return Cancelled();
     }
     return kAccepted;
@@ -236,7 +283,7 @@ void CheckRecordingHasAFileOfItsOwn(const CommandLine& line)
     }
 }
 
-ExitStatus Correct(const CommandLine& line)
+ExitStatus Correct(const CommandLine& line, const UnfinishedMark& mark)
 {
     // Everything that can be wrong is found out before the user has put work into the dialog.
     CheckRecordingHasAFileOfItsOwn(line);
@@ -271,7 +318,7 @@ ExitStatus Correct(const CommandLine& line)
     if (line.silent)
         CheckNamedProfileWasUsed(line, outcome.descriptor);
     file.picture = std::move(outcome.picture);
-    return Save(line, std::move(file), outcome.descriptor.value_or(Descriptor()));
+    return Save(line, mark, std::move(file), outcome.descriptor.value_or(Descriptor()));
 }
 
 ExitStatus ShowAbout(const CommandLine& line)
@@ -282,12 +329,22 @@ ExitStatus ShowAbout(const CommandLine& line)
     return host.Send(plugin.GetEntryPoint(), Tavenir::Selector::kAbout) == Tavenir::kNoError ? kAccepted : kNotAccepted;
 }
 
-ExitStatus Execute(std::span<const std::string> arguments)
+// The launcher says so where the display is one that it started, which nobody sees: a dialog there would wait for ever.
+void CheckScreen(const CommandLine& line)
+{
+    if (line.help || line.silent || !::_wgetenv(L"APLANIS_UNSEEN_DISPLAY"))
+        return;
+    throw BadInput(std::string(line.about ? "the about box" : "the dialog") +
+                   " needs a display, and DISPLAY is not set; --silent runs without one");
+}
+
+ExitStatus Execute(std::span<const std::string> arguments, const UnfinishedMark& mark)
 {
     try {
         const CommandLine line = ParseCommandLine(arguments);
+        CheckScreen(line);
         if (!line.help)
-            return line.about ? ShowAbout(line) : Correct(line);
+            return line.about ? ShowAbout(line) : Correct(line, mark);
         PrintOutput(HelpText());
         return kAccepted;
     } catch (const BadInput& error) {
@@ -300,31 +357,6 @@ ExitStatus Execute(std::span<const std::string> arguments)
     }
     return kNotAccepted;
 }
-
-// Under Wine a program whose server goes away ends with 0, as though it had done its job. So where the launcher names a
-// file, it lies there from the program's start until the program returns. The name is the program's alone, not that
-// of a program it starts.
-class UnfinishedMark {
-public:
-    UnfinishedMark()
-    {
-        if (const wchar_t* name = ::_wgetenv(L"APLANIS_UNFINISHED"))
-            mFile = ResolvePath(ToUtf8(name));
-        ::SetEnvironmentVariableW(L"APLANIS_UNFINISHED", nullptr);
-        if (!mFile.empty())
-            ::CloseHandle(::CreateFileW(mFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    }
-    ~UnfinishedMark()
-    {
-        if (!mFile.empty())
-            ::DeleteFileW(mFile.c_str());
-    }
-    UnfinishedMark(const UnfinishedMark&) = delete;
-    UnfinishedMark& operator=(const UnfinishedMark&) = delete;
-
-private:
-    fs::path mFile;
-};
 
 } // namespace
 } // namespace StandIn
@@ -347,5 +379,5 @@ int wmain(int count, wchar_t** words)
     std::vector<std::string> arguments;
     for (const wchar_t* word : std::span(words, count).subspan(1))
         arguments.push_back(StandIn::ToUtf8(word));
-    return StandIn::Execute(arguments);
+    return StandIn::Execute(arguments, unfinished);
 }

@@ -335,6 +335,258 @@ SaysCancelledOnceAndEndsAtOnceWhereCtrlCReachesTheDialog() {
     done
 }
 
+# Whether the process is there and has not ended. One whose parent has gone may be long in being reaped.
+is_running() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null) && [ "${state%% *}" != Z ]
+}
+
+# Whether a process of the group has not ended.
+group_runs() {
+    local pid
+    for pid in $(pgrep -g "$1"); do
+        ! is_running "$pid" || return 0
+    done
+    return 1
+}
+
+# The keepers of the test's prefix, which start a display for a run without one and take down what is left of it.
+keepers() {
+    local pid
+    for pid in $(pgrep -x -f 'bash -c keep_run'); do
+        ! grep -qszxF "WINEPREFIX=$prefix" "/proc/$pid/environ" || echo "$pid"
+    done
+}
+
+# Ctrl+C as the run starts, while its keeper starts the run's display. The keeper is held before it can hand the
+# display on, so that the launcher is gone by then, as it may be at such a Ctrl+C.
+ACtrlCBeforeTheKeeperHasADisplayLeavesNothingBehind() {
+    unset DISPLAY
+    local keeper=
+    run start silent --silent
+    until [ -n "$keeper" ]; do
+        kill -0 "$silent" 2>/dev/null || fail "the run ended before its keeper started"
+        keeper=$(keepers)
+    done
+    kill -STOP "$keeper"
+    kill -INT -- "-$silent"
+    finish "$silent" 15
+    expect_cancelled silent
+    kill -CONT "$keeper"
+    expect_nothing_left
+    expect_out_as_it_was
+}
+
+# Killed alone, the keeper takes with it the display that it started, and what of Wine used that display goes too.
+AKilledKeeperLeavesNothingOfItsRunBehind() {
+    unset DISPLAY
+    run start silent --silent
+    stop_as_it_corrects "$silent" silent
+    kill -KILL "$(keepers)"
+    kill -CONT "$(program_of "$silent")"
+    finish "$silent" 15
+    expect_nothing_left
+    [ "$status" != 0 ] || ! is_as_it_was "$work/out.png" || fail "exit 0, and OUT as it was"
+    [ "$status" = 0 ] || expect_out_as_it_was
+}
+
+# A run that follows another on the user's display finds Wine as the other left it, and the last run's keeper takes it
+# down once it has been idle for a while.
+RunsOnADisplayThatFollowOneAnotherFindWineUp() {
+    local display server keeper
+    start_display display
+    export DISPLAY=$display
+    echo old >"$work/first.png" && echo old >"$work/second.png"
+    start first "$source_tree/samples/facade.png" --silent -o "$work/first.png"
+    finish "$first" 30
+    expect_written first
+    server=$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)") || fail "Wine went with the run"
+    keeper=$(keepers)
+    # The keeper has seen its run end, and decides about Wine.
+    while [ -n "$keeper" ] && ! pgrep -P "$keeper" -x sleep >/dev/null; do
+        keeper=$(keepers)
+    done
+    is_running "$server" || fail "Wine was taken down as the run ended"
+    start second "$source_tree/samples/facade.png" --silent -o "$work/second.png"
+    program_of "$second" >/dev/null
+    is_running "$server" || fail "the next run started Wine afresh"
+    finish "$second" 30
+    expect_written second
+    expect_nothing_left
+}
+
+# A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
+TermAndHupEndARunThatWaitsItsTurn() {
+    unset DISPLAY
+    local signal tick
+    echo old >"$work/ahead.png"
+    start ahead "$source_tree/samples/facade.png" --silent -o "$work/ahead.png"
+    stop_as_it_corrects "$ahead" ahead
+    for signal in TERM HUP; do
+        run start waiting --silent
+        until pgrep -P "$waiting" -x flock >/dev/null; do
+            kill -0 "$waiting" 2>/dev/null || fail "the run ended before it waited its turn"
+        done
+        kill -"$signal" "$waiting"
+        finish "$waiting" 3
+        expect_cancelled waiting
+        for ((tick = 0; tick < 20; ++tick)); do
+            group_runs "$waiting" || break
+            sleep 0.1
+        done
+        ! group_runs "$waiting" || fail "the waiting of a run that $signal ended was left"
+    done
+    kill -CONT "$(program_of "$ahead")"
+    finish "$ahead" 30
+    expect_written ahead
+    expect_out_as_it_was
+}
+
+# Where the dialog cannot be shown, the run says so before it does anything.
+SaysWhereTheDialogHasNoDisplay() {
+    unset DISPLAY
+    run start dialog
+    finish "$dialog" 60
+    [ "$status" = 2 ] || fail "exit $status, not 2"
+    [ "$(said dialog)" = "aplanis: the dialog needs a display, and DISPLAY is not set; --silent runs without one" ] ||
+        fail "said '$(said dialog)'"
+    DISPLAY=:65535 run start nowhere --silent
+    finish "$nowhere" 15
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(said nowhere)" = "aplanis: no X server answers at DISPLAY=:65535" ] || fail "said '$(said nowhere)'"
+    expect_out_as_it_was
+}
+
+# The display goes away under an open dialog, and Wine's processes with it, each saying so in Wine's words.
+SaysThatTheDisplayWentAway() {
+    local display
+    start_display display
+    export DISPLAY=$display
+    run start dialog
+    dialog_shows "$dialog"
+    kill "${displays[-1]}"
+    finish "$dialog" 15
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(grep '^aplanis: ' "$work/dialog.err")" = "aplanis: the display $display went away, and the run with it" ] ||
+        fail "said '$(said dialog)'"
+    expect_out_as_it_was
+}
+
+# Wine's server goes as the program writes OUT's new contents, which Wine would have deleted.
+ARunThatWineEndsAsItWritesLeavesNoPartFile() {
+    unset DISPLAY
+    local pid
+    run start silent --silent
+    pid=$(program_of "$silent")
+    until stopped_while_writing "$pid"; do
+        kill -CONT "$pid"
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it was seen to write OUT"
+    done
+    kill -KILL "$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)")"
+    kill -CONT "$pid"
+    finish "$silent" 15
+    [ "$status" = 1 ] || fail "exit $status, not 1"
+    [ "$(said silent)" = "aplanis: Wine ended the program before it was done" ] || fail "said '$(said silent)'"
+    expect_out_as_it_was
+}
+
+# A program killed outright leaves its heap's swap file, and its launcher, killed with it, its mark.
+ALaterRunRemovesWhatKilledRunsLeft() {
+    unset DISPLAY
+    local temp
+    echo old >"$work/first.png"
+    start first "$source_tree/samples/facade.png" --silent -o "$work/first.png"
+    finish "$first" 60
+    expect_nothing_left
+    temp=$(compgen -G "$prefix/drive_c/users/*/Temp") || fail "the prefix has no Temp"
+    touch "$temp/1234_5678_TSW_0.tmp" "$prefix/drive_c/1234_5678_TSW_1.tmp" "$work/tree/build/wine/unfinished.99999"
+    run start silent --silent
+    finish "$silent" 60
+    expect_nothing_left
+    for name in "$temp/1234_5678_TSW_0.tmp" "$prefix/drive_c/1234_5678_TSW_1.tmp" "$work/tree/build/wine/unfinished.99999"; do
+        [ ! -e "$name" ] || fail "$name is left"
+    done
+}
+
+# A signal to the whole run while the entry script builds, which bash would report before 'cancelled'.
+TermAndHupAsTheRunBuildsSayCancelledAlone() {
+    unset DISPLAY
+    local signal entry
+    make_entry
+    printf '#!/bin/sh\nsleep 60\n' >"$work/tree/tools/build"
+    for signal in TERM HUP; do
+        (exec setsid "$work/tree/aplanis" --help </dev/null 2>"$work/entry.err") &
+        entry=$!
+        launchers+=("$entry")
+        until pgrep -g "$entry" -x sleep >/dev/null; do
+            kill -0 "$entry" 2>/dev/null || fail "the run ended before it built"
+        done
+        kill -"$signal" -- "-$entry"
+        finish "$entry" 15
+        expect_cancelled entry
+    done
+}
+
+# Killed outright, the launcher takes its program with it, also where another run keeps Wine up.
+AKilledLauncherTakesItsProgramWithIt() {
+    local display pid
+    start_display display
+    export DISPLAY=$display
+    start dialog "$source_tree/samples/facade.png" --profiles "$source_tree/samples" -o "$work/dialog.png"
+    dialog_shows "$dialog"
+    run start silent --silent
+    pid=$(program_of "$silent")
+    until [ -s "$work/silent.err" ]; do
+        kill -0 "$pid" 2>/dev/null || fail "the program ended before it corrected the picture"
+    done
+    kill -KILL "$silent"
+    for ((tick = 0; tick < 300; ++tick)); do
+        is_running "$pid" || break
+        sleep 0.1
+    done
+    expect_out_as_it_was
+    kill -0 "$dialog" || fail "the dialog's run ended with it"
+    kill -INT -- "-$dialog"
+    finish "$dialog" 15
+    expect_cancelled dialog
+}
+
+# Killed outright, the entry script takes its launcher with it, which cancels the run.
+AKilledEntryScriptCancelsItsRun() {
+    unset DISPLAY
+    local entry
+    make_entry
+    (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" \
+        --silent -o "$work/out.png" </dev/null 2>"$work/entry.err") &
+    entry=$!
+    launchers+=("$entry")
+    until [ -s "$work/entry.err" ]; do
+        kill -0 "$entry" 2>/dev/null || fail "the run ended before the program corrected the picture"
+        sleep 0.01
+    done
+    kill -KILL "$entry"
+    expect_nothing_left
+    [ "$(said entry)" = cancelled ] || fail "said '$(said entry)', not 'cancelled'"
+    expect_out_as_it_was
+}
+
+# TERM and HUP to every process of a run of the launcher's own, whose program would end by them.
+TermAndHupToAWholeRunOfTheLauncherSayCancelled() {
+    unset DISPLAY
+    local signal
+    for signal in TERM HUP; do
+        run start silent --silent
+        program_of "$silent" >/dev/null
+        until [ -s "$work/silent.err" ]; do
+            kill -0 "$silent" 2>/dev/null || fail "the run ended before the program corrected the picture"
+        done
+        kill -"$signal" -- "-$silent"
+        finish "$silent" 15
+        expect_cancelled silent
+        expect_out_as_it_was
+    done
+}
+
 echo old >"$work/out.png"
 make_tree
 "$case"
