@@ -11,6 +11,7 @@
 #include "standin/program/CommandLine.h"
 #include "standin/program/RunSummary.h"
 #include "standin/program/Terminal.h"
+#include "standin/program/UnfinishedMark.h"
 #include "xmp/Packet.h"
 
 #include <cstdio>
@@ -175,46 +176,6 @@ void CheckNamedProfileWasUsed(const CommandLine& line, const std::optional<Descr
     if (named && (used.empty() || !AreSameFile(ResolvePath(used), ResolvePath(*named))))
         throw BadInput(*named + ": is a lens profile that the filter cannot use");
 }
-
-// Under Wine a program whose server goes away ends with 0, as though it had done its job. So where the launcher names a
-// file, it lies there from the program's start until the program returns. The name is the program's alone, not that
-// of a program it starts. It also lists the part files that the run begins to write, which such an end leaves behind
-// for the launcher to remove.
-class UnfinishedMark {
-public:
-    UnfinishedMark()
-    {
-        if (const wchar_t* name = ::_wgetenv(L"APLANIS_UNFINISHED"))
-            mFile = ResolvePath(ToUtf8(name));
-        ::SetEnvironmentVariableW(L"APLANIS_UNFINISHED", nullptr);
-        if (!mFile.empty())
-            ::CloseHandle(::CreateFileW(mFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    }
-    ~UnfinishedMark()
-    {
-        if (!mFile.empty())
-            ::DeleteFileW(mFile.c_str());
-    }
-    UnfinishedMark(const UnfinishedMark&) = delete;
-    UnfinishedMark& operator=(const UnfinishedMark&) = delete;
-
-    // Before the part file is made, so that none is ever missed.
-    void ListPartFile(const fs::path& file) const
-    {
-        if (mFile.empty())
-            return;
-        const HANDLE mark = ::CreateFileW(mFile.c_str(), FILE_APPEND_DATA, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        if (mark == INVALID_HANDLE_VALUE)
-            return;
-        const std::string line = ToUtf8(file.native()) + '\n';
-        DWORD written;
-        ::WriteFile(mark, line.data(), line.size(), &written, nullptr);
-        ::CloseHandle(mark);
-    }
-
-private:
-    fs::path mFile;
-};
 
 // A run that Ctrl+C stopped says so, and names no profile as applied.
 ExitStatus Cancelled()
