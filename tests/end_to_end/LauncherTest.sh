@@ -95,9 +95,14 @@ said() {
     grep -v '^camera: \|^profile: ' "$work/$1.err" || true
 }
 
+# expect_end NAME STATUS LINE: the run ended with the status, and said the line alone.
+expect_end() {
+    [ "$status" = "$2" ] || fail "exit $status, not $2"
+    [ "$(said "$1")" = "$3" ] || fail "$1 said '$(said "$1")', not '$3'"
+}
+
 expect_cancelled() {
-    [ "$status" = 1 ] || fail "exit $status, not 1"
-    [ "$(said "$1")" = cancelled ] || fail "$1 said '$(said "$1")', not 'cancelled'"
+    expect_end "$1" 1 cancelled
 }
 
 expect_out_as_it_was() {
@@ -168,8 +173,7 @@ SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
     done
     kill -KILL "$pid"
     finish "$silent" 15
-    [ "$status" = 1 ] || fail "exit $status, not 1"
-    [ "$(said silent)" = "aplanis: the run was killed, maybe by the system for lack of memory" ] || fail "said '$(said silent)'"
+    expect_end silent 1 "aplanis: the run was killed, maybe by the system for lack of memory"
     expect_out_as_it_was
 }
 
@@ -447,13 +451,10 @@ SaysWhereTheDialogHasNoDisplay() {
     unset DISPLAY
     run start dialog
     finish "$dialog" 60
-    [ "$status" = 2 ] || fail "exit $status, not 2"
-    [ "$(said dialog)" = "aplanis: the dialog needs a display, and DISPLAY is not set; --silent runs without one" ] ||
-        fail "said '$(said dialog)'"
+    expect_end dialog 2 "aplanis: the dialog needs a display, and DISPLAY is not set; --silent runs without one"
     DISPLAY=:65535 run start nowhere --silent
     finish "$nowhere" 15
-    [ "$status" = 1 ] || fail "exit $status, not 1"
-    [ "$(said nowhere)" = "aplanis: no X server answers at DISPLAY=:65535" ] || fail "said '$(said nowhere)'"
+    expect_end nowhere 1 "aplanis: no X server answers at DISPLAY=:65535"
     expect_out_as_it_was
 }
 
@@ -485,8 +486,7 @@ ARunThatWineEndsAsItWritesLeavesNoPartFile() {
     kill -KILL "$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)")"
     kill -CONT "$pid"
     finish "$silent" 15
-    [ "$status" = 1 ] || fail "exit $status, not 1"
-    [ "$(said silent)" = "aplanis: Wine ended the program before it was done" ] || fail "said '$(said silent)'"
+    expect_end silent 1 "aplanis: Wine ended the program before it was done"
     expect_out_as_it_was
 }
 
