@@ -161,16 +161,23 @@ stopped_while_writing() {
     return 1
 }
 
+# hold_as_it_writes RUN VARIABLE: stops the run's program as it writes OUT's new contents, and sets VARIABLE to it.
+hold_as_it_writes() {
+    local program
+    program=$(program_of "$1")
+    until stopped_while_writing "$program"; do
+        kill -CONT "$program"
+        kill -0 "$program" 2>/dev/null || fail "the program ended before it was seen to write OUT"
+    done
+    printf -v "$2" %s "$program"
+}
+
 # The system ends the largest program when memory runs out, and may do so as the program writes OUT.
 SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
     unset DISPLAY
     local pid
     run start silent --silent
-    pid=$(program_of "$silent")
-    until stopped_while_writing "$pid"; do
-        kill -CONT "$pid"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before it was seen to write OUT"
-    done
+    hold_as_it_writes "$silent" pid
     kill -KILL "$pid"
     finish "$silent" 15
     expect_end silent 1 "aplanis: the run was killed, maybe by the system for lack of memory"
@@ -478,11 +485,7 @@ ARunThatWineEndsAsItWritesLeavesNoPartFile() {
     unset DISPLAY
     local pid
     run start silent --silent
-    pid=$(program_of "$silent")
-    until stopped_while_writing "$pid"; do
-        kill -CONT "$pid"
-        kill -0 "$pid" 2>/dev/null || fail "the program ended before it was seen to write OUT"
-    done
+    hold_as_it_writes "$silent" pid
     kill -KILL "$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)")"
     kill -CONT "$pid"
     finish "$silent" 15
