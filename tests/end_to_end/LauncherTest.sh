@@ -255,19 +255,27 @@ make_entry() {
     ln -s "$(dirname "$program")" "$work/tree/build/release"
 }
 
-# Starts the entry script in a session of its own, and sends it SIGNAL once the program has said what it hands the
-# filter: to the entry script alone, or, with the prefix -, to every process of the run.
-signal_the_entry() {
-    local entry
+# start_entry VARIABLE: starts the entry script in a session of its own, sets VARIABLE to it, and waits until the program
+# has said what it hands the filter.
+start_entry() {
+    local script
     rm -f "$work/entry.err"
     (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" \
         --silent -o "$work/out.png" </dev/null 2>"$work/entry.err") &
-    entry=$!
-    launchers+=("$entry")
+    script=$!
+    launchers+=("$script")
     until [ -s "$work/entry.err" ]; do
-        kill -0 "$entry" 2>/dev/null || fail "the run ended before the program corrected the picture"
+        kill -0 "$script" 2>/dev/null || fail "the run ended before the program corrected the picture"
         sleep 0.01
     done
+    printf -v "$1" %s "$script"
+}
+
+# Sends SIGNAL to a run of the entry script once the program has said what it hands the filter: to the entry script
+# alone, or, with the prefix -, to every process of the run.
+signal_the_entry() {
+    local entry
+    start_entry entry
     kill -"$1" -- "$2$entry"
     finish "$entry" 15
     expect_cancelled entry
@@ -559,14 +567,7 @@ AKilledEntryScriptCancelsItsRun() {
     unset DISPLAY
     local entry
     make_entry
-    (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" \
-        --silent -o "$work/out.png" </dev/null 2>"$work/entry.err") &
-    entry=$!
-    launchers+=("$entry")
-    until [ -s "$work/entry.err" ]; do
-        kill -0 "$entry" 2>/dev/null || fail "the run ended before the program corrected the picture"
-        sleep 0.01
-    done
+    start_entry entry
     kill -KILL "$entry"
     expect_nothing_left
     [ "$(said entry)" = cancelled ] || fail "said '$(said entry)', not 'cancelled'"
