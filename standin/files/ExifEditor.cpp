@@ -289,7 +289,7 @@ bool ExifEditor::StaysWhereItWas(const Directory& directory)
 // Where the thumbnail's directory or its picture begins, when nothing that stays or that the directories point to lies
 // there or after: the stretches of their values, the maker note's among them, and the directory of the EXIF
 // directory's own. Unless what follows the thumbnail is to go too, the thumbnail has to be all that lies there.
-std::optional<size_t> ExifEditor::ThumbnailCut(const Directory (&directories)[kEditedDirectories]) const
+std::optional<size_t> ExifEditor::ThumbnailCut(const Directories& directories) const
 {
     const TiffBytes bytes(mTiff, mIsBigEndian);
     if (mThumbnailAt < kTiffHeaderBytes || mThumbnailAt >= mTiff.size())
@@ -369,7 +369,7 @@ std::string ExifEditor::Block() const
 {
     if (!mIsSound)
         return {};
-    Directory directories[kEditedDirectories] = {mDirectories[0], mDirectories[1], mDirectories[2]};
+    Directories directories = mDirectories;
     Directory& main = directories[static_cast<int>(kMain)];
     const std::pair<ExifDirectory, uint16_t> pointers[] = {{kExif, kExifPointerTag}, {kGps, kGpsPointerTag}};
     const auto isWritten = [&](ExifDirectory which) {

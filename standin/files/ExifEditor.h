@@ -7,6 +7,7 @@
 #include "standin/files/CameraExif.h"
 #include "standin/files/ExifProperties.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,6 +76,7 @@ private:
     // EXIF directory may point to is kept where it lies, as the entries' values are.
     static constexpr size_t kEditedDirectories = 3;
     static bool IsEdited(ExifDirectory directory) { return static_cast<size_t>(directory) < kEditedDirectories; }
+    using Directories = std::array<Directory, kEditedDirectories>; // by ExifDirectory
     Directory* Editable(ExifDirectory directory);
     const Directory& Of(ExifDirectory directory) const { return mDirectories[static_cast<int>(directory)]; }
     bool Read(uint32_t at, Directory& directory) const;
@@ -85,7 +87,7 @@ private:
     std::optional<Stretch> ValuesOf(const Entry& entry) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     bool PointsOutside(const Entry& entry) const;
-    std::optional<size_t> ThumbnailCut(const Directory (&directories)[kEditedDirectories]) const;
+    std::optional<size_t> ThumbnailCut(const Directories& directories) const;
     std::optional<Stretch> ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const;
     bool IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,
                            const std::optional<Stretch>& picture) const;
@@ -96,7 +98,7 @@ private:
     std::string mTiff; // the block after its first six bytes
     bool mIsBigEndian = false;
     bool mIsSound = false;
-    Directory mDirectories[kEditedDirectories]; // by ExifDirectory
+    Directories mDirectories;
     uint32_t mThumbnailAt = 0;
     bool mIsThumbnailDropped = false;
     bool mIsWhatFollowsDropped = false;

@@ -4,6 +4,7 @@
 #include "standin/files/CameraExif.h"
 #include "standin/files/Codecs.h"
 #include "standin/files/DocumentMetadata.h"
+#include "standin/files/ExifEditor.h"
 #include "standin/files/ExifFit.h"
 #include "standin/files/Files.h"
 #include "standin/files/Orientation.h"
@@ -702,6 +703,23 @@ private:
     std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
     std::map<char, std::vector<uint32_t>> mTags;
 };
+
+// The editor edits the first directory and the two that it points to; the interoperability directory is left where it
+// lies, as the values of their entries are, whatever is asked of it.
+TEST(CameraFiles, EditorLeavesTheInteroperabilityDirectoryAsItIs)
+{
+    const std::vector<TiffEntry> main = {{kExifPointerTag, kTiffLong, 1, ""}};
+    const std::vector<TiffEntry> exif = {{kInteroperabilityPointerTag, kTiffLong, 1, ""}};
+    const std::string block = "Exif\0\0"s + LaidOutTiff(main, exif, {}, {{0x0001, kTiffAscii, 4, "R03\0"s}});
+    ExifEditor editor(block);
+    const std::string unedited = editor.Block();
+    EXPECT_FALSE(editor.Has(ExifDirectory::kInteroperability, 0x0001));
+    editor.SetValues(ExifDirectory::kInteroperability, 0x0001, kExifUndefined, "R98\0"s);
+    editor.SetNumber(ExifDirectory::kInteroperability, 0x0002, 7);
+    editor.Remove(ExifDirectory::kInteroperability, 0x0001);
+    EXPECT_EQ(editor.Block(), unedited);
+    EXPECT_EQ(FoundEntries(unedited)('I', 0x0001).values, "R03\0"s);
+}
 
 // libtiff and some cameras say where the EXIF, GPS and interoperability directories lie in entries of TIFF's own
 // format for that, others in LONGs. Either way, what the camera wrote there reaches the file written, from a TIFF or a
