@@ -25,6 +25,12 @@ std::wstring ToWindowsPath(const std::string& text)
     return path;
 }
 
+// As the system takes a name for a file's, letter case aside, also beyond ASCII.
+bool AreSameName(const fs::path& a, const fs::path& b)
+{
+    return ::CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
 struct HandleCloser {
     void operator()(HANDLE handle) const { ::CloseHandle(handle); }
 };
@@ -115,7 +121,10 @@ bool HasExtension(const fs::path& file, std::string_view extension)
 bool AreSameFile(const fs::path& a, const fs::path& b)
 {
     std::error_code error;
-    return EqualsIgnoringCase(ToUtf8(a.native()), ToUtf8(b.native())) || fs::equivalent(a, b, error);
+    if (AreSameName(a, b) || fs::equivalent(a, b, error))
+        return true;
+    // A file yet to be made is one where it would be made under one name in one folder, however that is reached.
+    return AreSameName(a.filename(), b.filename()) && fs::equivalent(a.parent_path(), b.parent_path(), error);
 }
 
 std::string ReadBytes(const fs::path& file)

@@ -11,8 +11,9 @@ namespace StandIn {
 std::filesystem::path ResolvePath(std::string_view text);
 
 bool HasExtension(const std::filesystem::path& file, std::string_view extension);
-// Whether two resolved paths lead to one file: by name, which the system takes without regard to case, or, where the
-// file is there, by what it is, however linked.
+// Whether two resolved paths lead to one file: by name, which the system takes without regard to case, also of letters
+// beyond ASCII; where the file is there, by what it is, however linked; and where it is not, by the folder that it
+// would be made in, however that is reached.
 bool AreSameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 std::string ReadBytes(const std::filesystem::path& file);

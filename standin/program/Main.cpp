@@ -54,12 +54,18 @@ std::string ReadMetadataFile(const fs::path& file)
     return packet;
 }
 
+// IN's name with .xmp, as the user would write it.
+std::string SidecarOf(const std::string& picture)
+{
+    return ToUtf8(fs::path(ToUtf16(picture)).replace_extension(L".xmp").native());
+}
+
 // The picture's own packet, or else its sidecar's.
 std::string OwnMetadata(const CommandLine& line, const PictureFile& input)
 {
     if (!input.xmpPacket.empty())
         return input.xmpPacket;
-    const std::string sidecar = ToUtf8(fs::path(ToUtf16(*line.input)).replace_extension(L".xmp").native());
+    const std::string sidecar = SidecarOf(*line.input);
     return fs::exists(ResolvePath(sidecar)) ? WithFile(sidecar, ReadMetadataFile) : "";
 }
 
@@ -231,15 +237,21 @@ Outcome RunFilter(const CommandLine& line, const Plugin& plugin, Picture picture
     return Host(std::move(picture), std::move(options)).Run(plugin.GetEntryPoint());
 }
 
-// Written over a picture, the recording would leave text where the photograph was.
-void CheckRecordingHasAFileOfItsOwn(const CommandLine& line)
+// Written over a file that the run reads or writes, the recording would leave text where the user's photograph,
+// metadata or profile was. The sidecar counts whether or not this run reads it, as it is the picture's all the same.
+// A recording that the run plays may be recorded anew.
+void CheckRecordingHasAFileOfItsOwn(const CommandLine& line, const std::optional<Descriptor>& descriptor)
 {
-    const std::pair<const std::optional<std::string>&, const char*> pictures[] = {
+    const std::string profile = descriptor ? descriptor->TextOf(Tavenir::Code("LnPp")) : "";
+    const std::pair<std::optional<std::string>, const char*> files[] = {
         {line.input, "is the picture to correct"},
+        {SidecarOf(*line.input), "is the picture's sidecar"},
+        {line.xmp, "is the picture's metadata"},
+        {profile.empty() ? std::nullopt : std::optional(profile), "is the lens profile"},
         {line.output, "is the picture to write"},
     };
-    for (const auto& [picture, role] : pictures) {
-        if (line.record && picture && AreSameFile(ResolvePath(*line.record), ResolvePath(*picture)))
+    for (const auto& [file, role] : files) {
+        if (line.record && file && AreSameFile(ResolvePath(*line.record), ResolvePath(*file)))
             throw BadInput(*line.record + ": " + role + "; the recording needs a file of its own");
     }
 }
@@ -247,8 +259,8 @@ void CheckRecordingHasAFileOfItsOwn(const CommandLine& line)
 ExitStatus Correct(const CommandLine& line, const UnfinishedMark& mark)
 {
     // Everything that can be wrong is found out before the user has put work into the dialog.
-    CheckRecordingHasAFileOfItsOwn(line);
     RunOptions options = MakeOptions(line);
+    CheckRecordingHasAFileOfItsOwn(line, options.descriptor);
     if (line.output)
         WithFile(*line.output, CheckPictureWritable);
     if (line.record)

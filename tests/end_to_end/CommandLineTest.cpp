@@ -1,6 +1,7 @@
 // The program that ./aplanis runs, as its user meets it.
 #include "end_to_end/fixture/ProgramTest.h"
 #include "end_to_end/fixture/Reference.h"
+#include "runtime/ScopeGuard.h"
 #include "standin/Text.h"
 #include "standin/files/CameraExif.h"
 #include "standin/files/Codecs.h"
@@ -81,6 +82,41 @@ void PressOkInChildDialogs()
             }
         }
     }
+}
+
+// The name by which Unix knows the file.
+std::string UnixPath(const std::filesystem::path& file)
+{
+    const FARPROC wine = ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
+    const auto convert = reinterpret_cast<char* (*)(const wchar_t*)>(reinterpret_cast<void*>(wine));
+    char* converted = convert(file.c_str());
+    const std::string path = converted;
+    ::HeapFree(::GetProcessHeap(), 0, converted);
+    return path;
+}
+
+// Runs a Unix program on a file, for what only Unix makes or undoes: `ln -s TARGET`, `mkfifo` or `rm`. Wine gives no
+// handle for a Unix program, so the only way to wait for one is to watch for its effect; true once the file is there,
+// or is gone where `removes` says so.
+bool RunUnixTool(const std::wstring& tool, const std::filesystem::path& file, bool removes = false)
+{
+    const std::wstring program = LR"(\\?\unix\bin\)" + tool.substr(0, tool.find(L' '));
+    std::wstring command = tool + L" \"" + StandIn::ToUtf16(UnixPath(file)) + L'"';
+    STARTUPINFOW startup = {.cb = sizeof startup};
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &process))
+        return false;
+    const Owner thread(process.hThread), started(process.hProcess);
+    // Wine lists a pipe or a device, but gives it no attributes.
+    const auto isDone = [&] {
+        const bool isThere =
+            ::GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES || ::GetLastError() != ERROR_FILE_NOT_FOUND;
+        return isThere != removes;
+    };
+    for (const ULONGLONG deadline = ::GetTickCount64() + 30'000; !isDone() && ::GetTickCount64() < deadline;)
+        ::Sleep(5);
+    return isDone();
 }
 
 class CommandLine : public ProgramTest {
@@ -177,32 +213,58 @@ TEST_F(CommandLine, RecordsAndPlaysARunAndLetsLaterOptionsWin)
     EXPECT_TRUE(IsCorrectionOf(Load("Ä.png"), mPicture, {.lens = pincushion, .degrees = -1}));
 }
 
-// Written over a picture, the recording would leave text where the photograph was, by whichever name it came there.
-TEST_F(CommandLine, RefusesARecordingThatNamesThePictureReadOrWrittenBeforeItRuns)
+// Written over a file of the run, the recording would leave text where the user's photograph, metadata or profile was,
+// by whichever name or link it came there, and OUT may be yet to be made. The sidecar is the picture's, also where
+// another file gives the metadata. The recording that the run plays may be recorded anew.
+TEST_F(CommandLine, RefusesARecordingOverAFileThatTheRunReadsOrWritesButRecordsOverTheOneItPlays)
 {
     mFolder.Write("out.png", "the old picture");
+    mFolder.Write("in.xmp", MetadataText(24));
+    mFolder.Write("named.xmp", MetadataText(30));
+    mFolder.Write("lens.qvp", StandIn::ReadBytes(SampleFile("corvane-24-50.qvp")));
+    mFolder.Write("lens.txt", "LnPp=lens.qvp\n");
     ASSERT_TRUE(::CreateHardLinkW(PathOf("linked.png").c_str(), PathOf("in.png").c_str(), nullptr));
-    const std::string picture = mFolder.Read("in.png");
+    // Wine cannot remove a Unix link to a folder, and would go through it as it deletes the test's folder.
+    const Orvalo::ScopeGuard unlink([&] { RunUnixTool(L"rm", PathOf("here"), true); });
+    ASSERT_TRUE(RunUnixTool(L"ln -s .", PathOf("here")));
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const char* name : {"in.png", "in.xmp", "named.xmp", "lens.qvp", "lens.txt", "out.png"})
+            files[name] = mFolder.Read(name);
+        return files;
+    };
     const auto filesBefore = mFolder.List();
+    const auto contentsBefore = contents();
     const std::pair<std::string, std::string> cases[] = {
         {"--record in.png", "in.png: is the picture to correct"},
         {"--record ./IN.PNG", "./IN.PNG: is the picture to correct"},
-        {"--record " + Quoted(PathOf("in.png")), ": is the picture to correct"},
+        {"--record " + Quoted(PathOf("in.png")),
+         StandIn::ToUtf8(PathOf("in.png").native()) + ": is the picture to correct"},
         {"--record linked.png", "linked.png: is the picture to correct"},
+        {"--record in.xmp", "in.xmp: is the picture's sidecar"},
+        {"--xmp named.xmp --record here/IN.Xmp", "here/IN.Xmp: is the picture's sidecar"},
+        {"--xmp named.xmp --record here/named.xmp", "here/named.xmp: is the picture's metadata"},
+        {"--profile lens.qvp --record LENS.QVP", "LENS.QVP: is the lens profile"},
+        {"--set LnPp=here/lens.qvp --record lens.qvp", "lens.qvp: is the lens profile"},
+        {"--play lens.txt --record lens.qvp", "lens.qvp: is the lens profile"},
         {"-o out.png --record sub/../out.png", "sub/../out.png: is the picture to write"},
         {"-o new.png --record New.png", "New.png: is the picture to write"},
+        {"-o here/new.png --record new.png", "new.png: is the picture to write"},
+        {"-o bild-ä.png --record BILD-Ä.PNG", "BILD-Ä.PNG: is the picture to write"},
     };
     for (const auto& [options, complaint] : cases) {
         SCOPED_TRACE(options);
         const Exit exit = Execute("in.png --silent " + options);
         EXPECT_EQ(exit.status, 2u);
-        EXPECT_THAT(exit.output,
-                    testing::AllOf(testing::StartsWith("aplanis: "),
-                                   testing::EndsWith(complaint + "; the recording needs a file of its own\n")));
+        EXPECT_EQ(exit.output, "aplanis: " + complaint + "; the recording needs a file of its own\n");
         EXPECT_EQ(mFolder.List(), filesBefore);
-        EXPECT_TRUE(mFolder.Read("in.png") == picture) << "the picture was replaced";
-        EXPECT_TRUE(mFolder.Read("out.png") == "the old picture") << "the picture was replaced";
+        EXPECT_TRUE(contents() == contentsBefore) << "a file was replaced";
     }
+
+    mFolder.Write("play.txt", "LnRa=2.5\n");
+    ExpectQuietSuccess("in.png --silent --set LnRa=2.5 --record fresh.txt");
+    ExpectQuietSuccess("in.png --silent --play play.txt --record play.txt");
+    EXPECT_EQ(mFolder.Read("play.txt"), mFolder.Read("fresh.txt"));
 }
 
 TEST_F(CommandLine, PrefersNamedMetadataToThePicturesOwnAndThatToTheSidecar)
@@ -531,17 +593,6 @@ TEST_F(CommandLine, ADialogRunStartsFromTheNamedProfileOutsideTheFoldersSearched
     const Exit exit = ExecuteAndPressOk(run + " -o dialog.png");
     ASSERT_EQ(exit.status, 0u) << exit.output;
     EXPECT_EQ(Load("dialog.png"), Load("silent.png"));
-}
-
-// The name by which Unix knows the file.
-std::string UnixPath(const std::filesystem::path& file)
-{
-    const FARPROC wine = ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name");
-    const auto convert = reinterpret_cast<char* (*)(const wchar_t*)>(reinterpret_cast<void*>(wine));
-    char* converted = convert(file.c_str());
-    const std::string path = converted;
-    ::HeapFree(::GetProcessHeap(), 0, converted);
-    return path;
 }
 
 // The profile that a recording or a value names was found in a folder that this run does not search. Were it not
