@@ -46,6 +46,22 @@ FileHandle CreateForWriting(const fs::path& file)
     return FileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
+// Wine lists a Unix pipe or device by its name, or a link's, but gives it no attributes, as though it were missing.
+const char* KindOfUnlisted(const fs::path& file)
+{
+    const HANDLE handle = ::CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const FileHandle opened(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+    switch (opened ? ::GetFileType(opened.get()) : FILE_TYPE_UNKNOWN) {
+    case FILE_TYPE_PIPE:
+        return "is a pipe, not a file";
+    case FILE_TYPE_CHAR:
+        return "is a device, not a file";
+    default:
+        return "no such file";
+    }
+}
+
 // A file so marked goes once its last handle closes, also where the system ends the program that holds it.
 bool MarkForDeletion(HANDLE file, bool isMarked)
 {
@@ -133,7 +149,7 @@ std::string ReadBytes(const fs::path& file)
     if (fs::is_directory(file, error))
         throw BadInput("is a folder");
     if (!fs::exists(file, error))
-        throw BadInput("no such file");
+        throw BadInput(KindOfUnlisted(file));
 
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
     std::string bytes(stream ? static_cast<size_t>(stream.tellg()) : 0, '\0');

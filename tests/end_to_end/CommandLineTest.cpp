@@ -224,7 +224,7 @@ TEST_F(CommandLine, RefusesARecordingOverAFileThatTheRunReadsOrWritesButRecordsO
     mFolder.Write("lens.qvp", StandIn::ReadBytes(SampleFile("corvane-24-50.qvp")));
     mFolder.Write("lens.txt", "LnPp=lens.qvp\n");
     ASSERT_TRUE(::CreateHardLinkW(PathOf("linked.png").c_str(), PathOf("in.png").c_str(), nullptr));
-    // Wine cannot remove a Unix link to a folder, and would go through it as it deletes the test's folder.
+    // Wine cannot delete a Unix link to a folder, and would go through it as it deletes the test's folder.
     const Orvalo::ScopeGuard unlink([&] { RunUnixTool(L"rm", PathOf("here"), true); });
     ASSERT_TRUE(RunUnixTool(L"ln -s .", PathOf("here")));
     const auto contents = [&] {
@@ -527,6 +527,13 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     const std::string row = Lzw(std::string(2'000'001, '\0'));
     mFolder.Write("wide.tif", TiffOf({2'000'001, 1000, 1, TiffCompression::kLzw, 1}, std::vector(1000, row)));
     Save("wide.png", Picture(65501, 4, {1}));
+    // Wine cannot delete a pipe, nor a link to a device.
+    const Orvalo::ScopeGuard unlink([&] {
+        for (const char* name : {"pipe.qvp", "zeros.qvp"})
+            RunUnixTool(L"rm", PathOf(name), true);
+    });
+    ASSERT_TRUE(RunUnixTool(L"mkfifo", PathOf("pipe.qvp")));
+    ASSERT_TRUE(RunUnixTool(L"ln -s /dev/zero", PathOf("zeros.qvp")));
     const auto filesBefore = mFolder.List();
     const std::pair<std::string, const char*> cases[] = {
         {"missing.png", "missing.png: no such file"},
@@ -550,6 +557,8 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
         {"in.png --set LnFt=2.5", "LnFt takes a whole number from 1 to 4, not '2.5'"},
         {"in.png --set LnIs=1,2,256", "LnIs takes R,G,B"},
         {"in.png --profile missing.qvp", "missing.qvp: no such file"},
+        {"in.png --profile pipe.qvp", "pipe.qvp: is a pipe, not a file"},
+        {"in.png --profile zeros.qvp", "zeros.qvp: is a device, not a file"},
         {"in.png --profile text.png", "text.png: is not a lens profile"},
         {"in.png --profile komma.qvp", "komma.qvp: RadialDistortParam1 is not a number: '-0,19'"},
         {"in.png --profile large.qvp", "large.qvp: ScaleFactor is too large: '1e39'"},
