@@ -1,6 +1,6 @@
 // Whether the filter can take a profile's records as the measurements of one lens on one camera. It passes over a
-// record without models that it can use, and refuses a file that has no other, or whose records disagree on what they
-// were measured with: so a profile that the user names is checked before the run.
+// record without models that it can use, and refuses a file that has no other, or where one of the rest disagrees with
+// the first in its order on what they were measured with: so a profile that the user names is checked before the run.
 #pragma once
 
 #include <string_view>

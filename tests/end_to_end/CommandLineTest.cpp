@@ -157,18 +157,25 @@ protected:
                output.empty();
     }
 
-    // The sample's profile with one value changed, or every one like it, as someone editing it by hand might.
+    // The text with one value changed, or every one like it, as someone editing it by hand might.
+    static std::string Edited(std::string text, std::string_view value, std::string_view replacement,
+                              bool everywhere = false)
+    {
+        size_t start = text.find(value);
+        EXPECT_NE(start, text.npos) << value;
+        while (start != text.npos) {
+            text.replace(start, value.size(), replacement);
+            start = everywhere ? text.find(value, start + replacement.size()) : text.npos;
+        }
+        return text;
+    }
+
+    // The sample's profile so edited.
     void WriteSampleProfile(const char* name, std::string_view value, std::string_view replacement,
                             bool everywhere = false) const
     {
-        std::string text = StandIn::ReadBytes(SampleFile("corvane-24-50.qvp"));
-        size_t start = text.find(value);
-        ASSERT_NE(start, text.npos) << value;
-        do {
-            text.replace(start, value.size(), replacement);
-            start = text.find(value, start + replacement.size());
-        } while (everywhere && start != text.npos);
-        mFolder.Write(name, text);
+        mFolder.Write(name,
+                      Edited(StandIn::ReadBytes(SampleFile("corvane-24-50.qvp")), value, replacement, everywhere));
     }
 
     const Picture mPicture = Waves(150, 100, {3, true, 16});
@@ -590,6 +597,85 @@ TEST_F(CommandLine, NamesWhatIsWrongInOneLineAndWritesNothing)
     }
 }
 
+// One profile of the records of several.
+std::string JoinedProfiles(const std::vector<std::string>& profiles)
+{
+    std::string joined = profiles.front();
+    for (const std::string& other : std::span(profiles).subspan(1)) {
+        const size_t start = other.find("<rdf:li>");
+        joined.insert(joined.rfind("</rdf:Seq>"), other.substr(start, other.rfind("</rdf:Seq>") - start));
+    }
+    return joined;
+}
+
+// The filter measures every record of a profile against the first in its order, by focal length here. So a named
+// profile is refused before the run where the filter would not use it, and only there, and the line says why in the
+// file's own terms.
+TEST_F(CommandLine, SaysWhyTheFilterCannotUseTheRecordsOfANamedProfile)
+{
+    const auto record = [](const Shot& shot, const Camera& camera = {}) { return ProfileText({shot}, camera); };
+    const Camera sensor = {.cropFactor = 1}, larger = {.cropFactor = 1.03125}, largest = {.cropFactor = 1.0625};
+    const Camera measured = {.otherAttributes = R"(c:LensInfo="20/1 60/1 4/1 4/1")"};
+    const Camera spaced = {.otherAttributes = R"(c:LensInfo="20/1 60/1 4/1 4/1 ")"};
+    // Models that leave their focal lengths to the shot, of which only those that change the picture count.
+    const LensModel unfocused = {.focalX = 0, .focalY = 0}, darkening = {.k1 = -0.3},
+                    unfocusedDarkening = {.k1 = -0.3, .focalX = 0, .focalY = 0};
+    const Fringes fringes = {.red = {.scale = 1.001}},
+                  unfocusedFringes = {unfocused, {.scale = 1.001, .focalX = 0, .focalY = 0}, unfocused};
+    const Fringes unfocusedNeutralFringes = {unfocused, unfocused, unfocused};
+    const std::string focalLengths =
+        "its records are not of one lens on one camera: the FocalLengthX and FocalLengthY of the models applied are "
+        "stated in one and missing in another";
+    const struct {
+        const char* name;
+        std::string profile;
+        std::string complaint; // none where the filter takes it
+    } cases[] = {
+        {"sensors.qvp",
+         JoinedProfiles({record({.millimetres = 35}, larger), record({.millimetres = 50}, largest),
+                         record({.millimetres = 24}, sensor)}),
+         "its records are not of one lens on one camera: SensorFormatFactor is '1' in one and '1.0625' in another"},
+        {"near.qvp",
+         JoinedProfiles({record({.millimetres = 50}, largest), record({.millimetres = 24}, larger),
+                         record({.millimetres = 35}, sensor)}),
+         ""},
+        {"spaces.qvp", JoinedProfiles({record({.millimetres = 24}, measured), record({.millimetres = 50}, spaced)}),
+         "its records are not of one lens on one camera: LensInfo is '20/1 60/1 4/1 4/1' in one and "
+         "'20/1 60/1 4/1 4/1 ' in another"},
+        {"unfocused.qvp",
+         JoinedProfiles({record({.millimetres = 24}), record({.geometry = unfocused, .millimetres = 50})}),
+         focalLengths},
+        {"fringes.qvp",
+         JoinedProfiles({record({.fringes = fringes, .millimetres = 24}),
+                         record({.fringes = unfocusedFringes, .millimetres = 50})}),
+         focalLengths},
+        {"neutral-fringes.qvp",
+         JoinedProfiles({record({.fringes = fringes, .millimetres = 24}),
+                         record({.fringes = unfocusedNeutralFringes, .millimetres = 50})}),
+         ""},
+        {"dark.qvp",
+         JoinedProfiles({record({.vignette = darkening, .millimetres = 24}),
+                         record({.vignette = unfocusedDarkening, .millimetres = 50})}),
+         focalLengths},
+        {"neutral-vignette.qvp",
+         JoinedProfiles(
+             {record({.vignette = darkening, .millimetres = 24}), record({.vignette = unfocused, .millimetres = 50})}),
+         ""},
+    };
+    for (const auto& [name, profile, complaint] : cases) {
+        SCOPED_TRACE(name);
+        mFolder.Write(name, profile);
+        const std::string run = "in.png --silent -o out.png --profile "s + name;
+        if (complaint.empty()) {
+            ExpectQuietSuccess(run);
+            continue;
+        }
+        const Exit exit = Execute(run);
+        EXPECT_EQ(exit.status, 2u);
+        EXPECT_EQ(exit.output, "aplanis: "s + name + ": " + complaint + '\n');
+    }
+}
+
 // A dialog run is a played-back one, and starts from the named profile, wherever it lies, and from the values set.
 TEST_F(CommandLine, ADialogRunStartsFromTheNamedProfileOutsideTheFoldersSearched)
 {
@@ -741,12 +827,22 @@ TEST_F(CommandLine, PassesOverAProfileThatCannotBeReadForTheNextBestAndNamesIt)
     EXPECT_LE(SagOfTheRoofline(Load("out.png")), 2);
 }
 
-// Its second record has no focal lengths of its own, which the first has, and so the filter cannot blend the two; it
-// would go on with the next best profile, or none, and the run would pass for a correction by the one named.
+// Each record holds both kinds of model set: the filter takes the fisheye set's models, and beside them the vignette of
+// the perspective set, whose focal lengths the second record leaves to the shot. So the filter cannot blend the two,
+// and would go on with the next best profile, or none, and the run would pass for a correction by the one named. The
+// checks before the run read the models of one set alone.
 TEST_F(CommandLine, RefusesANamedProfileThatTheFilterCannotUseAndWritesNothing)
 {
-    WriteSampleProfile("profiles/unfocused.qvp",
-                       "c:Version=\"2\" c:FocalLengthX=\"1.388889\" c:FocalLengthY=\"1.388889\"", "c:Version=\"2\"");
+    constexpr const char* kFisheyeSet =
+        R"(<c:FisheyeModel><rdf:Description c:Version="1" c:FocalLengthX="1" c:FocalLengthY="1" )"
+        R"(c:RadialDistortParam1="0.01"><c:ChromaticGreenModel c:FocalLengthX="1" c:FocalLengthY="1"/>)"
+        R"(<c:ChromaticRedGreenModel c:FocalLengthX="1" c:FocalLengthY="1"/><c:ChromaticBlueGreenModel )"
+        R"(c:FocalLengthX="1" c:FocalLengthY="1"/></rdf:Description></c:FisheyeModel>)";
+    const std::string profile =
+        Edited(StandIn::ReadBytes(SampleFile("corvane-24-50.qvp")),
+               R"(<c:VignetteModel c:FocalLengthX="1.388889" c:FocalLengthY="1.388889")", "<c:VignetteModel");
+    mFolder.Write("profiles/unfocused.qvp",
+                  Edited(profile, "</c:PerspectiveModel>", "</c:PerspectiveModel>"s + kFisheyeSet, true));
     mFolder.Write("profiles/mylens.qvp", StandIn::ReadBytes(SampleFile("corvane-24-50.qvp")));
     const auto filesBefore = mFolder.List();
     const std::string run = Quoted(SampleFile("facade.png")) + " --xmp " + Quoted(SampleFile("facade.xmp")) +
