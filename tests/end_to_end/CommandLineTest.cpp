@@ -608,9 +608,9 @@ std::string JoinedProfiles(const std::vector<std::string>& profiles)
     return joined;
 }
 
-// The filter measures every record of a profile against the first in its order, by focal length here. So a named
-// profile is refused before the run where the filter would not use it, and only there, and the line says why in the
-// file's own terms.
+// The filter measures every record of a profile against the first in its order, by focal length here, and passes over
+// a record whose model it cannot place on the picture. So a named profile is refused before the run where the filter
+// would not use it, and only there, and the line says why in the file's own terms.
 TEST_F(CommandLine, SaysWhyTheFilterCannotUseTheRecordsOfANamedProfile)
 {
     const auto record = [](const Shot& shot, const Camera& camera = {}) { return ProfileText({shot}, camera); };
@@ -623,6 +623,7 @@ TEST_F(CommandLine, SaysWhyTheFilterCannotUseTheRecordsOfANamedProfile)
     const Fringes fringes = {.red = {.scale = 1.001}},
                   unfocusedFringes = {unfocused, {.scale = 1.001, .focalX = 0, .focalY = 0}, unfocused};
     const Fringes unfocusedNeutralFringes = {unfocused, unfocused, unfocused};
+    const LensModel offThePicture = {.centerX = 1.5};
     const std::string focalLengths =
         "its records are not of one lens on one camera: the FocalLengthX and FocalLengthY of the models applied are "
         "stated in one and missing in another";
@@ -661,6 +662,13 @@ TEST_F(CommandLine, SaysWhyTheFilterCannotUseTheRecordsOfANamedProfile)
          JoinedProfiles(
              {record({.vignette = darkening, .millimetres = 24}), record({.vignette = unfocused, .millimetres = 50})}),
          ""},
+        {"aside.qvp",
+         JoinedProfiles({record({.millimetres = 24}, sensor),
+                         record({.geometry = offThePicture, .millimetres = 50}, {.cropFactor = 1.6})}),
+         ""},
+        {"off.qvp", record({.geometry = offThePicture}),
+         "has no record that the filter can use: each needs a PerspectiveModel or FisheyeModel of Version 1 or more, "
+         "whose ImageXCenter and ImageYCenter lie from 0 to 1"},
     };
     for (const auto& [name, profile, complaint] : cases) {
         SCOPED_TRACE(name);
