@@ -242,6 +242,8 @@ Outcome RunFilter(const CommandLine& line, const Plugin& plugin, Picture picture
 // A recording that the run plays may be recorded anew.
 void CheckRecordingHasAFileOfItsOwn(const CommandLine& line, const std::optional<Descriptor>& descriptor)
 {
+    if (!line.record)
+        return;
     const std::string profile = descriptor ? descriptor->TextOf(Tavenir::Code("LnPp")) : "";
     const std::pair<std::optional<std::string>, const char*> files[] = {
         {line.input, "is the picture to correct"},
@@ -251,7 +253,7 @@ void CheckRecordingHasAFileOfItsOwn(const CommandLine& line, const std::optional
         {line.output, "is the picture to write"},
     };
     for (const auto& [file, role] : files) {
-        if (line.record && file && AreSameFile(ResolvePath(*line.record), ResolvePath(*file)))
+        if (file && AreSameFile(ResolvePath(*line.record), ResolvePath(*file)))
             throw BadInput(*line.record + ": " + role + "; the recording needs a file of its own");
     }
 }
