@@ -1394,6 +1394,48 @@ TEST(CarriedMetadata, AJpegsExifHoldsWhatEveryJpegsMust)
     }
 }
 
+// A PNG without pHYs may say its resolution in its EXIF alone. A JPEG written of it says that one resolution in its
+// header and its EXIF alike; one whose EXIF says none says square pixels and no unit in both.
+TEST(CarriedMetadata, AJpegsHeaderSaysTheResolutionThatAPngSaidInItsExifAlone)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry make = {0x010F, kTiffAscii, 8, "Corvane\0"s};
+    const auto resolution = [](uint32_t across, uint32_t down, uint32_t unit) {
+        return std::vector<TiffEntry>{{0x011A, kTiffRational, 1, Words({across, 1})},
+                                      {0x011B, kTiffRational, 1, Words({down, 1})},
+                                      {0x0128, kTiffShort, 1, Words({unit}, 2)}};
+    };
+    const struct {
+        const char* what;
+        std::vector<TiffEntry> main;
+        std::string header; // its unit, and its numbers across and down
+        std::string exif;   // across, down, and the unit
+    } cases[] = {
+        {"300 by 150 an inch", resolution(300, 150, 2), "\1"s + Words({300, 150}, 2),
+         Words({300, 1, 150, 1}) + Words({2}, 2)},
+        {"118 by 59 a centimetre", resolution(118, 59, 3), "\2"s + Words({118, 59}, 2),
+         Words({118, 1, 59, 1}) + Words({3}, 2)},
+        {"twice as wide, no unit", resolution(2, 1, 1), "\0"s + Words({2, 1}, 2), Words({2, 1, 1, 1}) + Words({1}, 2)},
+        {"none", {}, "\0"s + Words({1, 1}, 2), Words({1, 1, 1, 1}) + Words({1}, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TiffEntry> main = c.main;
+        main.insert(main.begin(), make);
+        const std::string exif = LaidOutTiff(main, {});
+        folder.Write("in.png", EncodePng({.picture = Picture(30, 20, {1}), .carried = {.exif = "Exif\0\0"s + exif}}));
+        ASSERT_FALSE(ReadPictureFile(path("in.png")).carried.resolution) << "a pHYs";
+        WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.png")));
+        const std::string bytes = ReadBytes(path("out.jpg"));
+        const std::vector<std::string> jfif = JpegSegments(bytes, 0xE0);
+        ASSERT_EQ(jfif.size(), 1u);
+        EXPECT_EQ(jfif[0].substr(7, 5), c.header);
+        const FoundEntries entries(ExifBlockOf(bytes));
+        EXPECT_EQ(entries('0', 0x011A).values + entries('0', 0x011B).values + entries('0', 0x0128).values, c.exif);
+    }
+}
+
 TEST(CameraFiles, AreWrittenUpright)
 {
     const TemporaryFolder folder;
