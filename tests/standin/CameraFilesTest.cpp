@@ -652,6 +652,9 @@ struct FoundEntry {
     std::string values;
 };
 
+// The bytes of one value, by EXIF's numbers for the formats, and TIFF's for where a directory lies.
+constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+
 // The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E'), of the
 // interoperability directory that that points to ('I') and of the thumbnail's directory after the first ('1'), by
 // directory and tag. Of two entries of one tag, the later counts, as some readers take it.
@@ -659,7 +662,6 @@ class FoundEntries {
 public:
     explicit FoundEntries(const std::string& block)
     {
-        constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
         const std::string tiff = block.substr(6);
         const auto read = [&](char directory, uint32_t at) {
             const uint32_t count = NumberAt(tiff, at, 2);
@@ -1258,6 +1260,47 @@ TEST(CarriedMetadata, ExifNearTheSegmentsLimitLosesWhatFollowsTheThumbnailBefore
     EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "the wide RGB space";
     ASSERT_EQ(entries('E', kMakerNoteTag).at, block.makerNoteAt);
     ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
+}
+
+// A writer spreads an EXIF block too long for one segment over several, each after the first going on from where the
+// one before it ended. The block is read whole: a PNG gets all of it, and a JPEG what its segment holds, as the block
+// shrinks for it, with nothing that points outside it.
+TEST(CarriedMetadata, ExifSpreadOverSegmentsIsReadWhole)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string comment = "ASCII\0\0\0"s + std::string(85'000, 'c');
+    const CompactBlock block =
+        CompactCameraBlock({0x0112, kTiffShort, 1, Words({1}, 2)}, EncodeJpeg(Picture(12, 8, {1})), comment, "", true);
+    constexpr size_t kFull = 0xFFFF - 2;
+    ASSERT_GT(block.bytes.size(), kFull);
+    const auto segment = [](const std::string& payload) {
+        return "\xFF\xE1"s + Words({uint32_t(payload.size() + 2)}, 2) + payload;
+    };
+    std::string jpeg = EncodeJpeg(Picture(64, 48, {1}));
+    jpeg.insert(2, segment(block.bytes.substr(0, kFull)) + segment("Exif\0\0"s + block.bytes.substr(kFull)));
+    folder.Write("in.jpg", jpeg);
+    const PictureFile read = ReadPictureFile(path("in.jpg"));
+
+    WritePictureFile(path("out.png"), read);
+    const std::vector<std::string> chunks = PngChunks(ReadBytes(path("out.png")), "eXIf");
+    ASSERT_EQ(chunks.size(), 1u);
+    EXPECT_EQ(FoundEntries("Exif\0\0"s + chunks[0])('E', 0x9286).values, comment);
+
+    WritePictureFile(path("out.jpg"), read);
+    const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+    ASSERT_EQ(segments.size(), 1u);
+    const FoundEntries entries(segments[0]);
+    for (const char directory : {'0', 'E', 'I', '1'})
+        for (const uint32_t tag : entries.Tags(directory)) {
+            const FoundEntry& entry = entries(directory, tag);
+            EXPECT_EQ(entry.values.size(), entry.count * kValueBytes[entry.format])
+                << directory << " " << std::hex << tag << ": lies outside the block";
+        }
+    EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+    EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
+    EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "the wide RGB space";
+    EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment, which no segment holds";
 }
 
 // Of entries that each fit a JPEG's segment but not all together, the largest goes first.
