@@ -249,6 +249,15 @@ void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, s
     }
 }
 
+void ExifEditor::PlaceValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values, uint32_t at)
+{
+    SetValues(which, tag, format, values);
+    Directory* directory = Editable(which);
+    Entry* entry = directory ? OnlyEntry(*directory, tag) : nullptr;
+    if (entry && !entry->values.empty())
+        entry->placedAt = at;
+}
+
 void ExifEditor::Remove(ExifDirectory which, uint16_t tag)
 {
     if (Directory* directory = Editable(which))
@@ -389,6 +398,18 @@ std::string ExifEditor::Block() const
         tiff.resize(*cut);
     for (Directory& directory : directories)
         std::erase_if(directory.entries, [&](const Entry& entry) { return PointsOutside(entry); });
+    // Values that have to lie at their own offset go there first, where the block ends before it.
+    for (Directory& directory : directories) {
+        std::erase_if(directory.entries,
+                      [&](const Entry& entry) { return entry.placedAt && *entry.placedAt < tiff.size(); });
+        for (Entry& entry : directory.entries) {
+            if (!entry.placedAt)
+                continue;
+            tiff.resize(*entry.placedAt, '\0');
+            tiff += std::exchange(entry.values, {});
+            entry.field = Encoded(*entry.placedAt, 4);
+        }
+    }
     // What no longer fits where it was goes after the rest, at an even offset as TIFF's values do.
     const auto append = [&](std::string_view bytes) {
         tiff.resize(tiff.size() + tiff.size() % 2, '\0');

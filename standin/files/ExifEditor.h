@@ -38,6 +38,9 @@ public:
     void SetFraction(ExifDirectory directory, uint16_t tag, uint32_t numerator, uint32_t denominator);
     // The values in the block's own byte order.
     void SetValues(ExifDirectory directory, uint16_t tag, uint16_t format, std::string_view values);
+    // The values at that offset from the TIFF header, as a maker note whose own offsets count from there needs them.
+    // The block is filled up to them where it ends before it, and goes without the entry where it does not.
+    void PlaceValues(ExifDirectory directory, uint16_t tag, uint16_t format, std::string_view values, uint32_t at);
     void Remove(ExifDirectory directory, uint16_t tag);
     // Gives each of the two entries the other's values, where they lie, when the directory has one of each.
     void Swap(ExifDirectory directory, uint16_t tag, uint16_t otherTag);
@@ -60,8 +63,9 @@ private:
     struct Entry {
         uint16_t tag, format;
         uint32_t count;
-        std::string field;  // its own four bytes, which hold its values or say where they lie
-        std::string values; // ones too long for the field, to be written after the rest of the block
+        std::string field;                // its own four bytes, which hold its values or say where they lie
+        std::string values;               // ones too long for the field, to be written after the rest of the block
+        std::optional<uint32_t> placedAt; // or where they are to be written instead
     };
 
     struct Directory {

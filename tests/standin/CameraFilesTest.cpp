@@ -914,6 +914,101 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
     }
 }
 
+// How a maker note lays out its directory of the lens's range and largest aperture: after a name of its own, or a TIFF
+// header of its own, or neither, and with the offsets of its values counting from the TIFF header of the block that
+// holds it, or else from its own start or its own header.
+struct NoteLayout {
+    std::string name;
+    bool hasItsOwnHeader, countsFromTheTiffHeader;
+
+    std::string OwnHeader() const { return hasItsOwnHeader ? "MM\0\x2A"s + Words({8}) : ""; }
+    uint32_t DirectoryAt() const { return uint32_t(name.size() + OwnHeader().size()); }
+    // Where in the block the offsets count from, for the note at `at` from its TIFF header.
+    uint32_t Base(uint32_t at) const
+    {
+        return countsFromTheTiffHeader ? 0 : at + (hasItsOwnHeader ? uint32_t(name.size()) : 0);
+    }
+
+    std::string At(uint32_t at) const
+    {
+        const uint32_t valuesAt = DirectoryAt() + 2 + 2 * 12 + 4;
+        const uint32_t offset = at + valuesAt - Base(at);
+        return name + OwnHeader() + Words({2, 1, kTiffAscii}, 2) + Words({12, offset}) + Words({2, kTiffRational}, 2) +
+               Words({1, offset + 12}) + Words({0}) + "5.0-70.0 mm\0"s + Words({50, 10});
+    }
+
+    // What the note in the block finds at its offsets, or that they point outside it.
+    std::pair<std::string, std::string> Values(const std::string& block, const FoundEntry& note) const
+    {
+        const std::string tiff = block.substr(6);
+        const auto at = [&](size_t entry, size_t size) {
+            const size_t from = Base(note.at) + NumberAt(note.values, DirectoryAt() + 2 + 12 * entry + 8);
+            return from + size <= tiff.size() ? tiff.substr(from, size) : "(outside)";
+        };
+        return {at(0, 12), at(1, 8)};
+    }
+};
+
+// A TIFF's EXIF is made anew, and its maker note keeps its values: one whose offsets count from the TIFF header lies at
+// its old distance from it, which is the block's header too, and one whose offsets count from its own start or header
+// may lie anywhere. Where the first cannot lie there, as a JPEG's segment would not reach so far or the rest of the
+// block lies there, it is left out.
+TEST(CameraFiles, FromATiffKeepTheirMakerNoteWhereItsOffsetsFindItsValues)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const struct {
+        const char* what;
+        NoteLayout layout;
+        std::string before, after; // the TIFF's own values ahead of the note, and a place's after it
+        bool isLeftOut = false;
+    } cases[] = {
+        {"offsets from the TIFF header", {"", false, true}},
+        {"a name, then offsets from the TIFF header", {"CORVANE\0\0\0\0\0"s, false, true}},
+        {"a name, then offsets from its own start", {"CORVANE\0"s, false, false}},
+        {"a name and a TIFF header of its own", {"Corvane\0\2\0"s, true, false}},
+        {"offsets from the TIFF header, past a JPEG's reach", {"", false, true}, std::string(70'000, 'p'), "", true},
+        {"offsets from the TIFF header, where the rest lies", {"", false, true}, "", std::string(2'000, 'm'), true},
+        {"offsets from its own start, past a JPEG's reach", {"CORVANE\0"s, false, false}, std::string(70'000, 'p')},
+        {"a TIFF header of its own, where the rest lies", {"Corvane\0\2\0"s, true, false}, "", std::string(2'000, 'm')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto tiffOf = [&](uint32_t noteAt) {
+            const std::string note = c.layout.At(noteAt);
+            std::vector<TiffEntry> main = {{0x010F, kTiffAscii, 8, "Corvane\0"s}};
+            std::vector<TiffEntry> gps;
+            if (!c.before.empty())
+                main.push_back({0xC4A5, kTiffUndefined, uint32_t(c.before.size()), c.before});
+            if (!c.after.empty())
+                gps.push_back({0x001B, kTiffUndefined, uint32_t(c.after.size()), c.after});
+            return SmallTiff(main,
+                             {{0x829A, kTiffRational, 1, Words({1, 125})},
+                              {kMakerNoteTag, kTiffUndefined, uint32_t(note.size()), note},
+                              {0xA434, kTiffAscii, 12, "24-50mm f/4\0"s}},
+                             gps);
+        };
+        const uint32_t noteAt = FoundEntries("Exif\0\0"s + tiffOf(0))('E', kMakerNoteTag).at;
+        const std::string tiff = tiffOf(noteAt);
+        ASSERT_EQ(tiff.find(c.layout.At(noteAt)), noteAt);
+        folder.Write("in.tif", tiff);
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(out);
+            WritePictureFile(path(out), ReadPictureFile(path("in.tif")));
+            const std::string block = ReadPictureFile(path(out)).carried.exif;
+            const FoundEntries entries(block);
+            EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
+            EXPECT_EQ(entries.Has('E', kMakerNoteTag), !c.isLeftOut) << "the maker note";
+            if (!entries.Has('E', kMakerNoteTag))
+                continue;
+            const FoundEntry& note = entries('E', kMakerNoteTag);
+            EXPECT_EQ(note.values, c.layout.At(noteAt));
+            EXPECT_EQ(c.layout.Values(block, note), std::pair("5.0-70.0 mm\0"s, Words({50, 10})));
+            EXPECT_TRUE(!c.layout.countsFromTheTiffHeader || note.at == noteAt) << note.at << " for " << noteAt;
+        }
+    }
+}
+
 // A phone's first directory may not go by its tags, nor its EXIF directory, and a damaged one may hold an entry twice.
 // Turned upright and written, each holds one entry of a tag, the orientation 1 and one pointer among them, true of the
 // upright picture; one written anew goes by its tags.
