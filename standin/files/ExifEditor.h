@@ -30,6 +30,9 @@ public:
 
     // Whether the block's header and its first directory lie within it. One that is not sound gives no block.
     bool IsSound() const { return mIsSound; }
+    // Whether all that its directories point to lies within it, as it does unless it was damaged or cut short. What
+    // lies outside is left out of the block written: the values, and the thumbnail and interoperability directories.
+    bool IsWithinItself() const;
     bool Has(ExifDirectory directory, uint16_t tag) const;
 
     // An entry of one number: written over the value where it stands while the entry's format holds the number, signed
@@ -91,6 +94,9 @@ private:
     std::optional<Stretch> ValuesOf(const Entry& entry) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     bool PointsOutside(const Entry& entry) const;
+    bool LiesWithin(uint32_t directoryAt) const;
+    bool IsThumbnailWithin() const;
+    bool IsInteroperabilityWithin(const Directory& exif) const;
     std::optional<size_t> ThumbnailCut(const Directories& directories) const;
     std::optional<Stretch> ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const;
     bool IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,

@@ -663,16 +663,22 @@ public:
     explicit FoundEntries(const std::string& block)
     {
         const std::string tiff = block.substr(6);
-        const auto read = [&](char directory, uint32_t at) {
+        const auto read = [&](char directory, uint32_t at) -> uint32_t {
+            if (uint64_t{at} + 2 > tiff.size() || at + 2 + 12 * NumberAt(tiff, at, 2) + 4 > tiff.size()) {
+                mOutside.push_back(std::string(1, directory));
+                return 0;
+            }
             const uint32_t count = NumberAt(tiff, at, 2);
             for (uint32_t i = 0; i < count; ++i) {
                 const size_t entry = at + 2 + 12 * i;
-                const uint32_t format = NumberAt(tiff, entry + 2, 2), values = NumberAt(tiff, entry + 4);
-                const uint32_t size = values * kValueBytes[format];
+                const uint32_t tag = NumberAt(tiff, entry, 2), format = NumberAt(tiff, entry + 2, 2);
+                const uint32_t values = NumberAt(tiff, entry + 4), size = values * kValueBytes[format];
                 const auto valuesAt = static_cast<uint32_t>(size <= 4 ? entry + 8 : NumberAt(tiff, entry + 8));
-                mEntries[{directory, NumberAt(tiff, entry, 2)}] = {format, values, valuesAt,
-                                                                   tiff.substr(valuesAt, size)};
-                mTags[directory].push_back(NumberAt(tiff, entry, 2));
+                if (uint64_t{valuesAt} + size > tiff.size())
+                    mOutside.push_back(directory + (" " + std::to_string(tag)));
+                mEntries[{directory, tag}] = {format, values, valuesAt,
+                                              valuesAt < tiff.size() ? tiff.substr(valuesAt, size) : ""};
+                mTags[directory].push_back(tag);
             }
             return NumberAt(tiff, at + 2 + 12 * count);
         };
@@ -686,6 +692,8 @@ public:
     }
 
     bool Has(char directory, uint32_t tag) const { return mEntries.contains({directory, tag}); }
+    // The directories and entries whose bytes lie past the end of the block, wholly or in part.
+    const std::vector<std::string>& Outside() const { return mOutside; }
     // In the directory's order.
     std::vector<uint32_t> Tags(char directory) const
     {
@@ -704,6 +712,7 @@ public:
 private:
     std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
     std::map<char, std::vector<uint32_t>> mTags;
+    std::vector<std::string> mOutside;
 };
 
 // The editor edits the first directory and the two that it points to; the interoperability directory is left where it
@@ -1386,16 +1395,43 @@ TEST(CarriedMetadata, ExifSpreadOverSegmentsIsReadWhole)
     const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
     ASSERT_EQ(segments.size(), 1u);
     const FoundEntries entries(segments[0]);
-    for (const char directory : {'0', 'E', 'I', '1'})
-        for (const uint32_t tag : entries.Tags(directory)) {
-            const FoundEntry& entry = entries(directory, tag);
-            EXPECT_EQ(entry.values.size(), entry.count * kValueBytes[entry.format])
-                << directory << " " << std::hex << tag << ": lies outside the block";
-        }
+    EXPECT_THAT(entries.Outside(), testing::IsEmpty());
     EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
     EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
     EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "the wide RGB space";
     EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment, which no segment holds";
+}
+
+// A block cut short, as where the segments after the first are lost, points past its end. What it points to there is
+// left out of what is written, so that nothing points outside the block: the values, the interoperability directory,
+// and the thumbnail's.
+TEST(CarriedMetadata, ExifCutShortIsWrittenWithNothingPointingOutsideIt)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry upright = {0x0112, kTiffShort, 1, Words({1}, 2)};
+    const std::string thumbnail = EncodeJpeg(Picture(12, 8, {1}));
+    const CompactBlock large =
+        CompactCameraBlock(upright, thumbnail, "ASCII\0\0\0"s + std::string(85'000, 'c'), "", true);
+    const CompactBlock small = CompactCameraBlock(upright, thumbnail, "", "", true);
+    const std::pair<const char*, std::string> cases[] = {
+        {"at its segment's end", large.bytes.substr(0, 0xFFFF - 2)},
+        {"after its maker note", small.bytes.substr(0, 6 + small.makerNoteAt + MakerNote(0).size())},
+    };
+    for (const auto& [what, block] : cases) {
+        folder.Write("in.jpg", EncodeJpeg(Picture(64, 48, {1}), {.exif = block}));
+        ASSERT_THAT(FoundEntries(block).Outside(), testing::Not(testing::IsEmpty())) << what;
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(what) + ", " + out);
+            WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            EXPECT_THAT(entries.Outside(), testing::IsEmpty());
+            // Nor does a pointer that led past the end lead to what was appended since.
+            EXPECT_FALSE(entries.Has('E', kInteroperabilityPointerTag));
+            EXPECT_THAT(entries.Tags('1'), testing::IsEmpty()) << "the thumbnail's directory";
+            EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+        }
+    }
 }
 
 // Of entries that each fit a JPEG's segment but not all together, the largest goes first.
