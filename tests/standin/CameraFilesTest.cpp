@@ -1015,6 +1015,11 @@ TEST(CameraFiles, FromATiffKeepTheirMakerNoteWhereItsOffsetsFindItsValues)
             EXPECT_EQ(c.layout.Values(block, note), std::pair("5.0-70.0 mm\0"s, Words({50, 10})));
             EXPECT_TRUE(!c.layout.countsFromTheTiffHeader || note.at == noteAt) << note.at << " for " << noteAt;
         }
+        // Damaged, the note is weighed without reading outside it.
+        if (c.before.empty())
+            ForEachDamagedCopy(tiff, [](const std::string& damaged) {
+                EXPECT_LE(ReadTiffMetadata(damaged).exif.size(), size_t{0xFFFF - 2});
+            });
     }
 }
 
