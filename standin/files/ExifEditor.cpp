@@ -223,7 +223,7 @@ bool ExifEditor::PointsOutside(const Entry& entry) const
     return values && values->second > mTiff.size();
 }
 
-// A directory whose entries' values lie within the block too.
+// Whether a directory at `at`, and the values of its entries, lie within the block.
 bool ExifEditor::LiesWithin(uint32_t at) const
 {
     const TiffBytes bytes(mTiff, mIsBigEndian);

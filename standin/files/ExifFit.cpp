@@ -1,6 +1,7 @@
 #include "standin/files/ExifFit.h"
 
 #include "standin/files/ExifEditor.h"
+#include "standin/files/MakerNote.h"
 #include "standin/files/TiffDirectories.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@ namespace StandIn {
 namespace {
 
 using enum ExifDirectory;
-
-constexpr uint16_t kMakerNoteTag = 0x927C;
 
 // Every entry of the block's directories but those that point to others, which a block made anew points to itself.
 // A maker note is left out too: its own offsets may count from the header, and would then miss its values once it

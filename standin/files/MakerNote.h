@@ -9,6 +9,8 @@
 
 namespace StandIn {
 
+constexpr uint16_t kMakerNoteTag = 0x927C; // of the EXIF directory
+
 enum class MakerNotePlace {
     kAnywhere,   // its offsets count from its own start or from a TIFF header of its own, or it has none
     kWhereItWas, // at its old distance from the TIFF header, which its offsets count from, or of a layout unknown here

@@ -36,8 +36,6 @@ constexpr uint16_t kCameraTags[] = {
 // Those of them that any picture file says of itself.
 constexpr uint16_t kPictureTags[] = {0x0112, 0x011A, 0x011B, 0x0128};
 
-constexpr uint16_t kMakerNoteTag = 0x927C;
-
 // The block of the entries. A maker note whose offsets count from the TIFF header finds its values only at its old
 // distance from it, which is the block's header too: the block is laid out with four bytes in the note's place, which
 // its entry holds itself, and the note then goes where it was, unless the block already reaches there or a JPEG's
@@ -50,17 +48,17 @@ std::string MadeBlock(std::string_view file, bool isBigEndian, std::vector<ExifE
     if (note == entries.end())
         return MakeExifBlock(isBigEndian, entries);
     const auto at = static_cast<uint64_t>(note->values.data() - file.data());
-    const ExifEntryBytes moved = *note;
-    const MakerNotePlace place = PlaceOfMakerNote(moved.values, at, isBigEndian);
+    const ExifEntryBytes original = *note;
+    const MakerNotePlace place = PlaceOfMakerNote(original.values, at, isBigEndian);
     if (place == MakerNotePlace::kAnywhere)
         return MakeExifBlock(isBigEndian, entries);
-    if (place == MakerNotePlace::kNowhere || at + moved.values.size() > kLargestJpegExif - kExifBlockStart.size()) {
+    if (place == MakerNotePlace::kNowhere || at + original.values.size() > kLargestJpegExif - kExifBlockStart.size()) {
         entries.erase(note);
         return MakeExifBlock(isBigEndian, entries);
     }
     *note = {.directory = kExif, .tag = kMakerNoteTag, .format = kExifUndefined, .count = 4, .values = {"\0\0\0\0", 4}};
     ExifEditor editor(MakeExifBlock(isBigEndian, entries));
-    editor.PlaceValues(kExif, kMakerNoteTag, moved.format, moved.values, static_cast<uint32_t>(at));
+    editor.PlaceValues(kExif, kMakerNoteTag, original.format, original.values, static_cast<uint32_t>(at));
     return editor.Block();
 }
 
