@@ -335,10 +335,10 @@ std::string WrittenExifBlock(std::string_view block, int32_t width, int32_t heig
     if (!data || IsEmpty(*data))
         return {};
     // A camera's block is written as it came wherever it can be.
-    if (IsTrueOf(*data, width, height, resolution) &&
+    ExifEditor editor(block);
+    if (IsTrueOf(*data, width, height, resolution) && editor.IsWithinItself() &&
         (!jpeg || (HasJpegTags(*data) && block.size() <= kLargestJpegExif)))
         return std::string(block);
-    ExifEditor editor(block);
     // The first directory describes the picture of a TIFF, and that of a JPEG only by what it adds.
     editor.Remove(kMain, EXIF_TAG_IMAGE_WIDTH);
     editor.Remove(kMain, EXIF_TAG_IMAGE_LENGTH);

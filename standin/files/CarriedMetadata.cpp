@@ -41,8 +41,13 @@ CarriedMetadata ForWriting(const CarriedMetadata& read, const Picture& picture, 
                                            .hasProfile = !written.colourProfile.empty()})
                : std::nullopt;
     written.exif = WrittenExifBlock(read.exif, picture.Width(), picture.Height(), read.resolution, jpeg);
-    if (isJpeg)
-        written.exif = FittedExifBlock(written.exif);
+    if (!isJpeg)
+        return written;
+    written.exif = FittedExifBlock(written.exif);
+    // A JPEG's header says a resolution whatever it is given, square pixels and no unit where it is given none, so
+    // where the file read said its resolution only in its EXIF, as a PNG without pHYs may, the header says that one.
+    if (!written.resolution)
+        written.resolution = ExifResolution(written.exif);
     return written;
 }
 

@@ -223,6 +223,49 @@ bool ExifEditor::PointsOutside(const Entry& entry) const
     return values && values->second > mTiff.size();
 }
 
+// Whether a directory at `at`, and the values of its entries, lie within the block.
+bool ExifEditor::LiesWithin(uint32_t at) const
+{
+    const TiffBytes bytes(mTiff, mIsBigEndian);
+    const std::optional<uint32_t> count = bytes.NumberAt(at, 2);
+    if (at < kTiffHeaderBytes || !count || uint64_t{at} + RoomFor(*count) > mTiff.size())
+        return false;
+    for (uint64_t entry = at + 2; entry < at + 2 + uint64_t{*count} * kEntryBytes; entry += kEntryBytes) {
+        const uint64_t size = uint64_t{*bytes.NumberAt(entry + 4, 4)} * FormatBytes(*bytes.NumberAt(entry + 2, 2));
+        if (size > 4 && *bytes.NumberAt(entry + 8, 4) + size > mTiff.size())
+            return false;
+    }
+    return true;
+}
+
+bool ExifEditor::IsThumbnailWithin() const
+{
+    if (mThumbnailAt == 0)
+        return true;
+    if (!LiesWithin(mThumbnailAt))
+        return false;
+    const std::optional<Stretch> picture =
+        ThumbnailPicture(ReadDirectory(TiffBytes(mTiff, mIsBigEndian), mThumbnailAt, kMain, mTiff.size()));
+    return !picture || picture->second <= mTiff.size();
+}
+
+bool ExifEditor::IsInteroperabilityWithin(const Directory& exif) const
+{
+    const auto pointer = std::ranges::find(exif.entries, kInteroperabilityPointerTag, &Entry::tag);
+    return pointer == exif.entries.end() || !IsPointer(pointer->format, pointer->count) ||
+           LiesWithin(NumberIn(pointer->field).value_or(0));
+}
+
+bool ExifEditor::IsWithinItself() const
+{
+    const auto isWithin = [&](const Directory& directory) {
+        return directory.isReadable &&
+               std::ranges::none_of(directory.entries, [&](const Entry& entry) { return PointsOutside(entry); });
+    };
+    return mIsSound && std::ranges::all_of(mDirectories, isWithin) && IsThumbnailWithin() &&
+           IsInteroperabilityWithin(Of(kExif));
+}
+
 void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values)
 {
     Directory* directory = Editable(which);
@@ -247,6 +290,15 @@ void ExifEditor::SetValues(ExifDirectory which, uint16_t tag, uint16_t format, s
     } else if (entries.size() < kLargestEntryCount) {
         entries.insert(PlaceFor(entries, tag), std::move(entry));
     }
+}
+
+void ExifEditor::PlaceValues(ExifDirectory which, uint16_t tag, uint16_t format, std::string_view values, uint32_t at)
+{
+    SetValues(which, tag, format, values);
+    Directory* directory = Editable(which);
+    Entry* entry = directory ? OnlyEntry(*directory, tag) : nullptr;
+    if (entry && !entry->values.empty())
+        entry->placedAt = at;
 }
 
 void ExifEditor::Remove(ExifDirectory which, uint16_t tag)
@@ -389,6 +441,28 @@ std::string ExifEditor::Block() const
         tiff.resize(*cut);
     for (Directory& directory : directories)
         std::erase_if(directory.entries, [&](const Entry& entry) { return PointsOutside(entry); });
+    for (const auto& [which, tag] : pointers) {
+        if (!directories[static_cast<int>(which)].isReadable)
+            std::erase_if(main.entries, [&](const Entry& entry) {
+                return entry.tag == tag && !LiesWithin(NumberIn(entry.field).value_or(0));
+            });
+    }
+    if (!IsThumbnailWithin())
+        main.next = 0;
+    if (Directory& exif = directories[static_cast<int>(kExif)]; !IsInteroperabilityWithin(exif))
+        std::erase_if(exif.entries, [](const Entry& entry) { return entry.tag == kInteroperabilityPointerTag; });
+    // Values that have to lie at their own offset go there first, where the block ends before it.
+    for (Directory& directory : directories) {
+        std::erase_if(directory.entries,
+                      [&](const Entry& entry) { return entry.placedAt && *entry.placedAt < tiff.size(); });
+        for (Entry& entry : directory.entries) {
+            if (!entry.placedAt)
+                continue;
+            tiff.resize(*entry.placedAt, '\0');
+            tiff += std::exchange(entry.values, {});
+            entry.field = Encoded(*entry.placedAt, 4);
+        }
+    }
     // What no longer fits where it was goes after the rest, at an even offset as TIFF's values do.
     const auto append = [&](std::string_view bytes) {
         tiff.resize(tiff.size() + tiff.size() % 2, '\0');

@@ -30,6 +30,9 @@ public:
 
     // Whether the block's header and its first directory lie within it. One that is not sound gives no block.
     bool IsSound() const { return mIsSound; }
+    // Whether all that its directories point to lies within it, as it does unless it was damaged or cut short. What
+    // lies outside is left out of the block written: the values, and the thumbnail and interoperability directories.
+    bool IsWithinItself() const;
     bool Has(ExifDirectory directory, uint16_t tag) const;
 
     // An entry of one number: written over the value where it stands while the entry's format holds the number, signed
@@ -38,6 +41,9 @@ public:
     void SetFraction(ExifDirectory directory, uint16_t tag, uint32_t numerator, uint32_t denominator);
     // The values in the block's own byte order.
     void SetValues(ExifDirectory directory, uint16_t tag, uint16_t format, std::string_view values);
+    // The values at that offset from the TIFF header, as a maker note whose own offsets count from there needs them.
+    // The block is filled up to them where it ends before it, and goes without the entry where it does not.
+    void PlaceValues(ExifDirectory directory, uint16_t tag, uint16_t format, std::string_view values, uint32_t at);
     void Remove(ExifDirectory directory, uint16_t tag);
     // Gives each of the two entries the other's values, where they lie, when the directory has one of each.
     void Swap(ExifDirectory directory, uint16_t tag, uint16_t otherTag);
@@ -60,8 +66,9 @@ private:
     struct Entry {
         uint16_t tag, format;
         uint32_t count;
-        std::string field;  // its own four bytes, which hold its values or say where they lie
-        std::string values; // ones too long for the field, to be written after the rest of the block
+        std::string field;                // its own four bytes, which hold its values or say where they lie
+        std::string values;               // ones too long for the field, to be written after the rest of the block
+        std::optional<uint32_t> placedAt; // or where they are to be written instead
     };
 
     struct Directory {
@@ -87,6 +94,9 @@ private:
     std::optional<Stretch> ValuesOf(const Entry& entry) const;
     bool IsOwnStretch(const Entry& owner, uint64_t at, uint64_t size) const;
     bool PointsOutside(const Entry& entry) const;
+    bool LiesWithin(uint32_t directoryAt) const;
+    bool IsThumbnailWithin() const;
+    bool IsInteroperabilityWithin(const Directory& exif) const;
     std::optional<size_t> ThumbnailCut(const Directories& directories) const;
     std::optional<Stretch> ThumbnailPicture(const std::vector<ExifEntryBytes>& thumbnail) const;
     bool IsThumbnailsAlone(size_t cut, const std::vector<ExifEntryBytes>& thumbnail,

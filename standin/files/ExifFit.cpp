@@ -1,6 +1,7 @@
 #include "standin/files/ExifFit.h"
 
 #include "standin/files/ExifEditor.h"
+#include "standin/files/MakerNote.h"
 #include "standin/files/TiffDirectories.h"
 
 #include <algorithm>
@@ -11,10 +12,9 @@ namespace {
 
 using enum ExifDirectory;
 
-constexpr uint16_t kMakerNoteTag = 0x927C;
-
 // Every entry of the block's directories but those that point to others, which a block made anew points to itself.
-// A maker note is left out too: its own offsets count from the header, and would miss its values once it moved.
+// A maker note is left out too: its own offsets may count from the header, and would then miss its values once it
+// moved.
 std::vector<ExifEntryBytes> EntriesOf(const TiffBytes& tiff)
 {
     const std::optional<uint32_t> first = tiff.NumberAt(kFirstDirectoryAt, 4);

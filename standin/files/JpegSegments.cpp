@@ -14,7 +14,7 @@ constexpr size_t kSegmentHeader = 4; // a marker, and a length that counts itsel
 
 // What each segment that is carried begins with.
 constexpr auto kJfif = "\xFF\xE0"sv, kJfifStart = "JFIF\0"sv;
-constexpr auto kExif = "\xFF\xE1"sv, kExifStart = "Exif\0"sv;
+constexpr auto kExif = "\xFF\xE1"sv, kExifStart = "Exif\0"sv, kExifPieceStart = "Exif\0\0"sv;
 constexpr auto kProfile = "\xFF\xE2"sv, kProfileStart = "ICC_PROFILE\0"sv;
 
 // A marker may follow any number of fill bytes, 0xFF each, which the bytes lose here.
@@ -69,6 +69,21 @@ std::string JoinedProfile(const std::vector<std::string_view>& pieces)
     return profile;
 }
 
+// A block too long for one segment is spread over several, each of them but the last full, and each after the first
+// going on, after its own "Exif\0\0", from where the one before it ended. Once one is not full the block is whole, and
+// a later one is another block, which is passed over.
+void JoinExif(std::string& block, bool& goesOn, std::string_view payload)
+{
+    constexpr size_t kFullPayload = 0xFFFF - 2;
+    if (block.empty())
+        block = payload;
+    else if (goesOn && payload.starts_with(kExifPieceStart))
+        block += payload.substr(kExifPieceStart.size());
+    else
+        return;
+    goesOn = payload.size() == kFullPayload;
+}
+
 } // namespace
 
 JpegHeaders ReadJpegHeaders(std::string_view bytes)
@@ -76,13 +91,14 @@ JpegHeaders ReadJpegHeaders(std::string_view bytes)
     JpegHeaders headers;
     std::optional<Resolution> jfifResolution;
     std::vector<std::string_view> profilePieces;
+    bool exifGoesOn = false;
     PassOverFill(bytes);
     for (std::string_view segment; (segment = FirstSegment(bytes)).size() >= kSegmentHeader;) {
         const std::string_view payload = segment.substr(kSegmentHeader);
         if (segment.starts_with(kJfif) && payload.starts_with(kJfifStart))
             jfifResolution = JfifResolution(payload);
-        else if (segment.starts_with(kExif) && payload.starts_with(kExifStart) && headers.carried.exif.empty())
-            headers.carried.exif = payload;
+        else if (segment.starts_with(kExif) && payload.starts_with(kExifStart))
+            JoinExif(headers.carried.exif, exifGoesOn, payload);
         else if (segment.starts_with(kProfile) && payload.starts_with(kProfileStart))
             profilePieces.push_back(payload.substr(kProfileStart.size()));
         bytes.remove_prefix(segment.size());

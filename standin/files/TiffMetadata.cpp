@@ -1,7 +1,9 @@
 #include "standin/files/TiffMetadata.h"
 
 #include "standin/files/CameraExif.h"
+#include "standin/files/ExifEditor.h"
 #include "standin/files/ExifFit.h"
+#include "standin/files/MakerNote.h"
 #include "standin/files/TiffClient.h"
 #include "standin/files/TiffDirectories.h"
 
@@ -34,6 +36,32 @@ constexpr uint16_t kCameraTags[] = {
 // Those of them that any picture file says of itself.
 constexpr uint16_t kPictureTags[] = {0x0112, 0x011A, 0x011B, 0x0128};
 
+// The block of the entries. A maker note whose offsets count from the TIFF header finds its values only at its old
+// distance from it, which is the block's header too: the block is laid out with four bytes in the note's place, which
+// its entry holds itself, and the note then goes where it was, unless the block already reaches there or a JPEG's
+// segment could not reach so far. Else it is left out.
+std::string MadeBlock(std::string_view file, bool isBigEndian, std::vector<ExifEntryBytes> entries)
+{
+    const auto note = std::ranges::find_if(entries, [](const ExifEntryBytes& entry) {
+        return entry.directory == kExif && entry.tag == kMakerNoteTag && entry.values.size() > 4;
+    });
+    if (note == entries.end())
+        return MakeExifBlock(isBigEndian, entries);
+    const auto at = static_cast<uint64_t>(note->values.data() - file.data());
+    const ExifEntryBytes original = *note;
+    const MakerNotePlace place = PlaceOfMakerNote(original.values, at, isBigEndian);
+    if (place == MakerNotePlace::kAnywhere)
+        return MakeExifBlock(isBigEndian, entries);
+    if (place == MakerNotePlace::kNowhere || at + original.values.size() > kLargestJpegExif - kExifBlockStart.size()) {
+        entries.erase(note);
+        return MakeExifBlock(isBigEndian, entries);
+    }
+    *note = {.directory = kExif, .tag = kMakerNoteTag, .format = kExifUndefined, .count = 4, .values = {"\0\0\0\0", 4}};
+    ExifEditor editor(MakeExifBlock(isBigEndian, entries));
+    editor.PlaceValues(kExif, kMakerNoteTag, original.format, original.values, static_cast<uint32_t>(at));
+    return editor.Block();
+}
+
 std::string ExifBlockOf(std::string_view bytes)
 {
     const TiffBytes file(bytes);
@@ -50,7 +78,7 @@ std::string ExifBlockOf(std::string_view bytes)
     const auto isCameras = [](const ExifEntryBytes& entry) {
         return std::ranges::count(kPictureTags, entry.tag) == 0 || entry.directory != kMain;
     };
-    return std::ranges::any_of(kept, isCameras) ? MakeExifBlock(file.IsBigEndian(), kept) : std::string();
+    return std::ranges::any_of(kept, isCameras) ? MadeBlock(bytes, file.IsBigEndian(), std::move(kept)) : std::string();
 }
 
 } // namespace

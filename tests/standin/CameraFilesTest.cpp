@@ -652,6 +652,9 @@ struct FoundEntry {
     std::string values;
 };
 
+// The bytes of one value, by EXIF's numbers for the formats, and TIFF's for where a directory lies.
+constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+
 // The entries of the block's first directory ('0'), of the EXIF directory that it points to ('E'), of the
 // interoperability directory that that points to ('I') and of the thumbnail's directory after the first ('1'), by
 // directory and tag. Of two entries of one tag, the later counts, as some readers take it.
@@ -659,18 +662,23 @@ class FoundEntries {
 public:
     explicit FoundEntries(const std::string& block)
     {
-        constexpr uint32_t kValueBytes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
         const std::string tiff = block.substr(6);
-        const auto read = [&](char directory, uint32_t at) {
+        const auto read = [&](char directory, uint32_t at) -> uint32_t {
+            if (uint64_t{at} + 2 > tiff.size() || at + 2 + 12 * NumberAt(tiff, at, 2) + 4 > tiff.size()) {
+                mOutside.push_back(std::string(1, directory));
+                return 0;
+            }
             const uint32_t count = NumberAt(tiff, at, 2);
             for (uint32_t i = 0; i < count; ++i) {
                 const size_t entry = at + 2 + 12 * i;
-                const uint32_t format = NumberAt(tiff, entry + 2, 2), values = NumberAt(tiff, entry + 4);
-                const uint32_t size = values * kValueBytes[format];
+                const uint32_t tag = NumberAt(tiff, entry, 2), format = NumberAt(tiff, entry + 2, 2);
+                const uint32_t values = NumberAt(tiff, entry + 4), size = values * kValueBytes[format];
                 const auto valuesAt = static_cast<uint32_t>(size <= 4 ? entry + 8 : NumberAt(tiff, entry + 8));
-                mEntries[{directory, NumberAt(tiff, entry, 2)}] = {format, values, valuesAt,
-                                                                   tiff.substr(valuesAt, size)};
-                mTags[directory].push_back(NumberAt(tiff, entry, 2));
+                if (uint64_t{valuesAt} + size > tiff.size())
+                    mOutside.push_back(directory + (" " + std::to_string(tag)));
+                mEntries[{directory, tag}] = {format, values, valuesAt,
+                                              valuesAt < tiff.size() ? tiff.substr(valuesAt, size) : ""};
+                mTags[directory].push_back(tag);
             }
             return NumberAt(tiff, at + 2 + 12 * count);
         };
@@ -684,6 +692,8 @@ public:
     }
 
     bool Has(char directory, uint32_t tag) const { return mEntries.contains({directory, tag}); }
+    // The directories and entries whose bytes lie past the end of the block, wholly or in part.
+    const std::vector<std::string>& Outside() const { return mOutside; }
     // In the directory's order.
     std::vector<uint32_t> Tags(char directory) const
     {
@@ -702,6 +712,7 @@ public:
 private:
     std::map<std::pair<char, uint32_t>, FoundEntry> mEntries;
     std::map<char, std::vector<uint32_t>> mTags;
+    std::vector<std::string> mOutside;
 };
 
 // The editor edits the first directory and the two that it points to; the interoperability directory is left where it
@@ -909,6 +920,106 @@ TEST(CameraFiles, KeepTheirMakerNoteWhereItsOffsetsFindItsValues)
             EXPECT_EQ(note.values, MakerNote(noteAt));
             ExpectMakerNoteFindsItsValues(block, note);
         }
+    }
+}
+
+// How a maker note lays out its directory of the lens's range and largest aperture: after a name of its own, or a TIFF
+// header of its own, or neither, and with the offsets of its values counting from the TIFF header of the block that
+// holds it, or else from its own start or its own header.
+struct NoteLayout {
+    std::string name;
+    bool hasItsOwnHeader, countsFromTheTiffHeader;
+
+    std::string OwnHeader() const { return hasItsOwnHeader ? "MM\0\x2A"s + Words({8}) : ""; }
+    uint32_t DirectoryAt() const { return uint32_t(name.size() + OwnHeader().size()); }
+    // Where in the block the offsets count from, for the note at `at` from its TIFF header.
+    uint32_t Base(uint32_t at) const
+    {
+        return countsFromTheTiffHeader ? 0 : at + (hasItsOwnHeader ? uint32_t(name.size()) : 0);
+    }
+
+    std::string At(uint32_t at) const
+    {
+        const uint32_t valuesAt = DirectoryAt() + 2 + 2 * 12 + 4;
+        const uint32_t offset = at + valuesAt - Base(at);
+        return name + OwnHeader() + Words({2, 1, kTiffAscii}, 2) + Words({12, offset}) + Words({2, kTiffRational}, 2) +
+               Words({1, offset + 12}) + Words({0}) + "5.0-70.0 mm\0"s + Words({50, 10});
+    }
+
+    // What the note in the block finds at its offsets, or that they point outside it.
+    std::pair<std::string, std::string> Values(const std::string& block, const FoundEntry& note) const
+    {
+        const std::string tiff = block.substr(6);
+        const auto at = [&](size_t entry, size_t size) {
+            const size_t from = Base(note.at) + NumberAt(note.values, DirectoryAt() + 2 + 12 * entry + 8);
+            return from + size <= tiff.size() ? tiff.substr(from, size) : "(outside)";
+        };
+        return {at(0, 12), at(1, 8)};
+    }
+};
+
+// A TIFF's EXIF is made anew, and its maker note keeps its values: one whose offsets count from the TIFF header lies at
+// its old distance from it, which is the block's header too, and one whose offsets count from its own start or header
+// may lie anywhere. Where the first cannot lie there, as a JPEG's segment would not reach so far or the rest of the
+// block lies there, it is left out.
+TEST(CameraFiles, FromATiffKeepTheirMakerNoteWhereItsOffsetsFindItsValues)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const struct {
+        const char* what;
+        NoteLayout layout;
+        std::string before, after; // the TIFF's own values ahead of the note, and a place's after it
+        bool isLeftOut = false;
+    } cases[] = {
+        {"offsets from the TIFF header", {"", false, true}},
+        {"a name, then offsets from the TIFF header", {"CORVANE\0\0\0\0\0"s, false, true}},
+        {"a name, then offsets from its own start", {"CORVANE\0"s, false, false}},
+        {"a name and a TIFF header of its own", {"Corvane\0\2\0"s, true, false}},
+        {"offsets from the TIFF header, past a JPEG's reach", {"", false, true}, std::string(70'000, 'p'), "", true},
+        {"offsets from the TIFF header, where the rest lies", {"", false, true}, "", std::string(2'000, 'm'), true},
+        {"offsets from its own start, past a JPEG's reach", {"CORVANE\0"s, false, false}, std::string(70'000, 'p')},
+        {"a TIFF header of its own, where the rest lies", {"Corvane\0\2\0"s, true, false}, "", std::string(2'000, 'm')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto tiffOf = [&](uint32_t noteAt) {
+            const std::string note = c.layout.At(noteAt);
+            std::vector<TiffEntry> main = {{0x010F, kTiffAscii, 8, "Corvane\0"s}};
+            std::vector<TiffEntry> gps;
+            if (!c.before.empty())
+                main.push_back({0xC4A5, kTiffUndefined, uint32_t(c.before.size()), c.before});
+            if (!c.after.empty())
+                gps.push_back({0x001B, kTiffUndefined, uint32_t(c.after.size()), c.after});
+            return SmallTiff(main,
+                             {{0x829A, kTiffRational, 1, Words({1, 125})},
+                              {kMakerNoteTag, kTiffUndefined, uint32_t(note.size()), note},
+                              {0xA434, kTiffAscii, 12, "24-50mm f/4\0"s}},
+                             gps);
+        };
+        const uint32_t noteAt = FoundEntries("Exif\0\0"s + tiffOf(0))('E', kMakerNoteTag).at;
+        const std::string tiff = tiffOf(noteAt);
+        ASSERT_EQ(tiff.find(c.layout.At(noteAt)), noteAt);
+        folder.Write("in.tif", tiff);
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(out);
+            WritePictureFile(path(out), ReadPictureFile(path("in.tif")));
+            const std::string block = ReadPictureFile(path(out)).carried.exif;
+            const FoundEntries entries(block);
+            EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
+            EXPECT_EQ(entries.Has('E', kMakerNoteTag), !c.isLeftOut) << "the maker note";
+            if (!entries.Has('E', kMakerNoteTag))
+                continue;
+            const FoundEntry& note = entries('E', kMakerNoteTag);
+            EXPECT_EQ(note.values, c.layout.At(noteAt));
+            EXPECT_EQ(c.layout.Values(block, note), std::pair("5.0-70.0 mm\0"s, Words({50, 10})));
+            EXPECT_TRUE(!c.layout.countsFromTheTiffHeader || note.at == noteAt) << note.at << " for " << noteAt;
+        }
+        // Damaged, the note is weighed without reading outside it.
+        if (c.before.empty())
+            ForEachDamagedCopy(tiff, [](const std::string& damaged) {
+                EXPECT_LE(ReadTiffMetadata(damaged).exif.size(), size_t{0xFFFF - 2});
+            });
     }
 }
 
@@ -1260,6 +1371,74 @@ TEST(CarriedMetadata, ExifNearTheSegmentsLimitLosesWhatFollowsTheThumbnailBefore
     ExpectMakerNoteFindsItsValues(segments[0], entries('E', kMakerNoteTag));
 }
 
+// A writer spreads an EXIF block too long for one segment over several, each after the first going on from where the
+// one before it ended. The block is read whole: a PNG gets all of it, and a JPEG what its segment holds, as the block
+// shrinks for it, with nothing that points outside it.
+TEST(CarriedMetadata, ExifSpreadOverSegmentsIsReadWhole)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const std::string comment = "ASCII\0\0\0"s + std::string(85'000, 'c');
+    const CompactBlock block =
+        CompactCameraBlock({0x0112, kTiffShort, 1, Words({1}, 2)}, EncodeJpeg(Picture(12, 8, {1})), comment, "", true);
+    constexpr size_t kFull = 0xFFFF - 2;
+    ASSERT_GT(block.bytes.size(), kFull);
+    const auto segment = [](const std::string& payload) {
+        return "\xFF\xE1"s + Words({uint32_t(payload.size() + 2)}, 2) + payload;
+    };
+    std::string jpeg = EncodeJpeg(Picture(64, 48, {1}));
+    jpeg.insert(2, segment(block.bytes.substr(0, kFull)) + segment("Exif\0\0"s + block.bytes.substr(kFull)));
+    folder.Write("in.jpg", jpeg);
+    const PictureFile read = ReadPictureFile(path("in.jpg"));
+
+    WritePictureFile(path("out.png"), read);
+    const std::vector<std::string> chunks = PngChunks(ReadBytes(path("out.png")), "eXIf");
+    ASSERT_EQ(chunks.size(), 1u);
+    EXPECT_EQ(FoundEntries("Exif\0\0"s + chunks[0])('E', 0x9286).values, comment);
+
+    WritePictureFile(path("out.jpg"), read);
+    const std::vector<std::string> segments = JpegSegments(ReadBytes(path("out.jpg")), 0xE1);
+    ASSERT_EQ(segments.size(), 1u);
+    const FoundEntries entries(segments[0]);
+    EXPECT_THAT(entries.Outside(), testing::IsEmpty());
+    EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+    EXPECT_EQ(entries('E', 0xA434).values, "24-50mm f/4\0"s);
+    EXPECT_EQ(entries('I', 0x0001).values, "R03\0"s) << "the wide RGB space";
+    EXPECT_FALSE(entries.Has('E', 0x9286)) << "the comment, which no segment holds";
+}
+
+// A block cut short, as where the segments after the first are lost, points past its end. What it points to there is
+// left out of what is written, so that nothing points outside the block: the values, the interoperability directory,
+// and the thumbnail's.
+TEST(CarriedMetadata, ExifCutShortIsWrittenWithNothingPointingOutsideIt)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry upright = {0x0112, kTiffShort, 1, Words({1}, 2)};
+    const std::string thumbnail = EncodeJpeg(Picture(12, 8, {1}));
+    const CompactBlock large =
+        CompactCameraBlock(upright, thumbnail, "ASCII\0\0\0"s + std::string(85'000, 'c'), "", true);
+    const CompactBlock small = CompactCameraBlock(upright, thumbnail, "", "", true);
+    const std::pair<const char*, std::string> cases[] = {
+        {"at its segment's end", large.bytes.substr(0, 0xFFFF - 2)},
+        {"after its maker note", small.bytes.substr(0, 6 + small.makerNoteAt + MakerNote(0).size())},
+    };
+    for (const auto& [what, block] : cases) {
+        folder.Write("in.jpg", EncodeJpeg(Picture(64, 48, {1}), {.exif = block}));
+        ASSERT_THAT(FoundEntries(block).Outside(), testing::Not(testing::IsEmpty())) << what;
+        for (const char* out : {"out.png", "out.jpg"}) {
+            SCOPED_TRACE(std::string(what) + ", " + out);
+            WritePictureFile(path(out), ReadPictureFile(path("in.jpg")));
+            const FoundEntries entries(ReadPictureFile(path(out)).carried.exif);
+            EXPECT_THAT(entries.Outside(), testing::IsEmpty());
+            // Nor does a pointer that led past the end lead to what was appended since.
+            EXPECT_FALSE(entries.Has('E', kInteroperabilityPointerTag));
+            EXPECT_THAT(entries.Tags('1'), testing::IsEmpty()) << "the thumbnail's directory";
+            EXPECT_EQ(entries('0', 0x010F).values, "Corvane\0"s);
+        }
+    }
+}
+
 // Of entries that each fit a JPEG's segment but not all together, the largest goes first.
 TEST(CarriedMetadata, ExifOfLargeEntriesTooLongForAJpegLosesTheLargest)
 {
@@ -1391,6 +1570,48 @@ TEST(CarriedMetadata, AJpegsExifHoldsWhatEveryJpegsMust)
         const std::vector<std::string> chunks = PngChunks(ReadBytes(path("out.png")), "eXIf");
         ASSERT_EQ(chunks.size(), 1u);
         EXPECT_FALSE(FoundEntries("Exif\0\0"s + chunks[0]).Has('0', 0x0213));
+    }
+}
+
+// A PNG without pHYs may say its resolution in its EXIF alone. A JPEG written of it says that one resolution in its
+// header and its EXIF alike; one whose EXIF says none says square pixels and no unit in both.
+TEST(CarriedMetadata, AJpegsHeaderSaysTheResolutionThatAPngSaidInItsExifAlone)
+{
+    const TemporaryFolder folder;
+    const auto path = [&](const char* name) { return std::filesystem::path(folder.PathOf(name).ToStdWString()); };
+    const TiffEntry make = {0x010F, kTiffAscii, 8, "Corvane\0"s};
+    const auto resolution = [](uint32_t across, uint32_t down, uint32_t unit) {
+        return std::vector<TiffEntry>{{0x011A, kTiffRational, 1, Words({across, 1})},
+                                      {0x011B, kTiffRational, 1, Words({down, 1})},
+                                      {0x0128, kTiffShort, 1, Words({unit}, 2)}};
+    };
+    const struct {
+        const char* what;
+        std::vector<TiffEntry> main;
+        std::string header; // its unit, and its numbers across and down
+        std::string exif;   // across, down, and the unit
+    } cases[] = {
+        {"300 by 150 an inch", resolution(300, 150, 2), "\1"s + Words({300, 150}, 2),
+         Words({300, 1, 150, 1}) + Words({2}, 2)},
+        {"118 by 59 a centimetre", resolution(118, 59, 3), "\2"s + Words({118, 59}, 2),
+         Words({118, 1, 59, 1}) + Words({3}, 2)},
+        {"twice as wide, no unit", resolution(2, 1, 1), "\0"s + Words({2, 1}, 2), Words({2, 1, 1, 1}) + Words({1}, 2)},
+        {"none", {}, "\0"s + Words({1, 1}, 2), Words({1, 1, 1, 1}) + Words({1}, 2)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<TiffEntry> main = c.main;
+        main.insert(main.begin(), make);
+        const std::string exif = LaidOutTiff(main, {});
+        folder.Write("in.png", EncodePng({.picture = Picture(30, 20, {1}), .carried = {.exif = "Exif\0\0"s + exif}}));
+        ASSERT_FALSE(ReadPictureFile(path("in.png")).carried.resolution) << "a pHYs";
+        WritePictureFile(path("out.jpg"), ReadPictureFile(path("in.png")));
+        const std::string bytes = ReadBytes(path("out.jpg"));
+        const std::vector<std::string> jfif = JpegSegments(bytes, 0xE0);
+        ASSERT_EQ(jfif.size(), 1u);
+        EXPECT_EQ(jfif[0].substr(7, 5), c.header);
+        const FoundEntries entries(ExifBlockOf(bytes));
+        EXPECT_EQ(entries('0', 0x011A).values + entries('0', 0x011B).values + entries('0', 0x0128).values, c.exif);
     }
 }
 
