@@ -252,17 +252,21 @@ program_corrects() {
     done
 }
 
-# A program of Wine's ends with 0 or 1 when its Wine server goes, whoever takes it down, and at whichever moment.
+# A program of Wine's ends with 0 or 1 when its Wine server goes, whoever takes it down, at whichever moment, and with
+# a display or without one.
 ARunThatWineEndsIsNoSuccess() {
     unset DISPLAY
-    local moment
-    for moment in program_appears program_corrects; do
-        echo old >"$work/out.png"
-        run start silent --silent
-        "$moment" "$silent" silent
-        WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
-        finish "$silent" 15
-        expect_true_to_out silent
+    local display where moment
+    start_display display
+    for where in "" "$display"; do
+        for moment in program_appears program_corrects; do
+            echo old >"$work/out.png"
+            DISPLAY=$where run start silent --silent
+            "$moment" "$silent" silent
+            WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
+            finish "$silent" 15
+            expect_true_to_out silent
+        done
     done
 }
 
