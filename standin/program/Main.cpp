@@ -197,7 +197,7 @@ ExitStatus Save(const CommandLine& line, const UnfinishedMark& mark, PictureFile
     bool (*isCancelled)() = WasInterrupted;
     if (line.output) {
         const auto write = [&](const fs::path& path) {
-            mark.ListPartFile(DraftOf(path));
+            mark.ListPartFile(path);
             return WritePictureFile(path, std::move(file), isCancelled);
         };
         if (!WithFile(*line.output, write))
@@ -207,7 +207,7 @@ ExitStatus Save(const CommandLine& line, const UnfinishedMark& mark, PictureFile
     if (line.record) {
         const std::string recording = FormatRecording(descriptor);
         const auto write = [&](const fs::path& path) {
-            mark.ListPartFile(DraftOf(path));
+            mark.ListPartFile(path);
             return WriteBytes(path, recording, isCancelled);
         };
         if (!WithFile(*line.record, write))
@@ -229,11 +229,12 @@ std::optional<PictureFile> ReadInput(const CommandLine& line, const Plugin& plug
 }
 
 // A silent run asks whether to stop as it goes; the dialog waits for its user, and nothing asks meanwhile.
-Outcome RunFilter(const CommandLine& line, const Plugin& plugin, Picture picture, RunOptions options)
+Outcome RunFilter(const CommandLine& line, const UnfinishedMark& mark, const Plugin& plugin, Picture picture,
+                  RunOptions options)
 {
     std::optional<InterruptsEndTheProgram> endingAtOnce;
     if (!line.silent)
-        endingAtOnce.emplace(kNotAccepted);
+        endingAtOnce.emplace(kNotAccepted, mark);
     return Host(std::move(picture), std::move(options)).Run(plugin.GetEntryPoint());
 }
 
@@ -284,7 +285,7 @@ ExitStatus Correct(const CommandLine& line, const UnfinishedMark& mark)
         PrintStatus(DescribeCamera(options.xmpPacket));
     if (WasInterrupted())
         return Cancelled();
-    Outcome outcome = RunFilter(line, plugin, std::move(file.picture), std::move(options));
+    Outcome outcome = RunFilter(line, mark, plugin, std::move(file.picture), std::move(options));
     Report(line, outcome);
     if (WasInterrupted())
         return Cancelled();
@@ -296,10 +297,10 @@ ExitStatus Correct(const CommandLine& line, const UnfinishedMark& mark)
     return Save(line, mark, std::move(file), outcome.descriptor.value_or(Descriptor()));
 }
 
-ExitStatus ShowAbout(const CommandLine& line)
+ExitStatus ShowAbout(const CommandLine& line, const UnfinishedMark& mark)
 {
     const Plugin plugin = LoadPlugin();
-    const InterruptsEndTheProgram endingAtOnce(kNotAccepted);
+    const InterruptsEndTheProgram endingAtOnce(kNotAccepted, mark);
     Host host({}, MakeOptions(line));
     return host.Send(plugin.GetEntryPoint(), Tavenir::Selector::kAbout) == Tavenir::kNoError ? kAccepted : kNotAccepted;
 }
@@ -319,7 +320,7 @@ ExitStatus Execute(std::span<const std::string> arguments, const UnfinishedMark&
         const CommandLine line = ParseCommandLine(arguments);
         CheckScreen(line);
         if (!line.help)
-            return line.about ? ShowAbout(line) : Correct(line, mark);
+            return line.about ? ShowAbout(line, mark) : Correct(line, mark);
         PrintOutput(HelpText());
         return kAccepted;
     } catch (const BadInput& error) {
@@ -354,5 +355,7 @@ int wmain(int count, wchar_t** words)
     std::vector<std::string> arguments;
     for (const wchar_t* word : std::span(words, count).subspan(1))
         arguments.push_back(StandIn::ToUtf8(word));
-    return StandIn::Execute(arguments, unfinished);
+    const StandIn::ExitStatus status = StandIn::Execute(arguments, unfinished);
+    unfinished.Finish(status);
+    return status;
 }

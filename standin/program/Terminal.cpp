@@ -1,6 +1,7 @@
 #include "standin/program/Terminal.h"
 
 #include "standin/Text.h"
+#include "standin/program/UnfinishedMark.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,7 @@ size_t gProgressLength = 0;
 std::atomic<bool> gInterrupted = false;
 std::atomic<bool> gCancelledSaid = false;
 std::atomic<std::optional<unsigned>> gEndStatus;
+std::atomic<const UnfinishedMark*> gMark = nullptr;
 
 bool IsTerminal(DWORD stream)
 {
@@ -41,6 +43,7 @@ void EndIfAsked()
 {
     if (const auto status = gEndStatus.load(); status && gInterrupted) {
         PrintCancelled();
+        gMark.load()->Finish(*status);
         ::TerminateProcess(::GetCurrentProcess(), *status);
     }
 }
@@ -108,8 +111,9 @@ bool WasInterrupted()
 }
 
 // A Ctrl+C that came just before is answered here; one that comes at the same time, by whichever sees the other.
-InterruptsEndTheProgram::InterruptsEndTheProgram(unsigned status)
+InterruptsEndTheProgram::InterruptsEndTheProgram(unsigned status, const UnfinishedMark& mark)
 {
+    gMark = &mark;
     gEndStatus = status;
     EndIfAsked();
 }

@@ -6,6 +6,8 @@
 
 namespace StandIn {
 
+class UnfinishedMark;
+
 void PrintOutput(std::string_view text);
 // A line on standard error, in place of the progress if that is showing.
 void PrintStatus(std::string_view line);
@@ -24,11 +26,11 @@ void ClearProgress();
 void CatchInterrupts();
 bool WasInterrupted();
 
-// While one lives, Ctrl+C ends the program at once with the status given: for a wait during which nothing can ask
-// WasInterrupted, such as the dialog's for its user.
+// While one lives, Ctrl+C ends the program at once with the status given, once it has said so and marked its end:
+// for a wait during which nothing can ask WasInterrupted, such as the dialog's for its user.
 class InterruptsEndTheProgram {
 public:
-    explicit InterruptsEndTheProgram(unsigned status);
+    InterruptsEndTheProgram(unsigned status, const UnfinishedMark& mark);
     ~InterruptsEndTheProgram();
     InterruptsEndTheProgram(const InterruptsEndTheProgram&) = delete;
     InterruptsEndTheProgram& operator=(const InterruptsEndTheProgram&) = delete;

@@ -152,22 +152,23 @@ EndsOnlyTheRunThatCtrlCReached() {
     expect_cancelled dialog
 }
 
-# Whether the program has been stopped as it writes OUT's new contents.
+# stopped_while_writing PROGRAM FILE: whether the program has been stopped as it writes the file's new contents.
 stopped_while_writing() {
     local part
-    for part in "$work"/out.png.*.part; do
+    for part in "$2".*.part; do
         [ -s "$part" ] && kill -STOP "$1" && [ -s "$part" ] && return
     done
     return 1
 }
 
-# hold_as_it_writes RUN VARIABLE: stops the run's program as it writes OUT's new contents, and sets VARIABLE to it.
+# hold_as_it_writes RUN VARIABLE [FILE]: stops the run's program as it writes the new contents of the file, OUT unless
+# named, and sets VARIABLE to it.
 hold_as_it_writes() {
-    local program
+    local program file=${3:-$work/out.png}
     program=$(program_of "$1")
-    until stopped_while_writing "$program"; do
+    until stopped_while_writing "$program" "$file"; do
         kill -CONT "$program"
-        kill -0 "$program" 2>/dev/null || fail "the program ended before it was seen to write OUT"
+        kill -0 "$program" 2>/dev/null || fail "the program ended before it was seen to write $(basename "$file")"
     done
     printf -v "$2" %s "$program"
 }
@@ -224,18 +225,73 @@ RunsOnADisplayGoOnBesideARunWithoutOne() {
     expect_written going
 }
 
-# A program of Wine's ends with 0 when its Wine server goes, whoever takes it down.
-ARunThatWineEndsIsNoSuccess() {
-    unset DISPLAY
-    run start silent --silent
-    program_of "$silent" >/dev/null
-    until [ -s "$work/silent.err" ]; do
+# expect_true_to_out NAME: the run NAME wrote OUT and ended with 0, or left OUT as it was and said that Wine ended it.
+expect_true_to_out() {
+    if [ "$status" = 0 ]; then
+        ! is_as_it_was "$work/out.png" || fail "exit 0, and OUT as it was"
+        [ -z "$(said "$1")" ] || fail "$1 said '$(said "$1")'"
+    else
+        expect_end "$1" 1 "aplanis: Wine ended the program before it was done"
+        expect_out_as_it_was
+    fi
+}
+
+# The moment at which the program's process appears, before it has run any code of its own.
+program_appears() {
+    until pgrep -P "$1" -x tavenir-standin >/dev/null; do
+        kill -0 "$1" 2>/dev/null || fail "the run ended before its program started"
+    done
+}
+
+# Once the program has said what it hands the filter.
+program_corrects() {
+    program_of "$1" >/dev/null
+    until [ -s "$work/$2.err" ]; do
+        kill -0 "$1" 2>/dev/null || fail "the run ended before the program corrected the picture"
         sleep 0.01
     done
-    WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
-    finish "$silent" 15
-    [ "$status" != 0 ] || ! is_as_it_was "$work/out.png" || fail "exit 0, and OUT as it was"
-    [ "$status" = 0 ] || expect_out_as_it_was
+}
+
+# A program of Wine's ends with 0 or 1 when its Wine server goes, whoever takes it down, at whichever moment, and with
+# a display or without one.
+ARunThatWineEndsIsNoSuccess() {
+    unset DISPLAY
+    local display where moment
+    start_display display
+    for where in "" "$display"; do
+        for moment in program_appears program_corrects; do
+            echo old >"$work/out.png"
+            DISPLAY=$where run start silent --silent
+            "$moment" "$silent" silent
+            WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
+            finish "$silent" 15
+            expect_true_to_out silent
+        done
+    done
+}
+
+# The prefix's Wine server, once the run has started it and the process given has appeared beside it.
+server_beside() {
+    local server
+    until server=$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)") &&
+        pgrep -x "$1" | grep -qxF "$(prefix_processes)"; do
+        sleep 0.01
+    done
+    echo "$server"
+}
+
+# Killed outright as Wine starts, the server leaves Wine's processes waiting for each other for ever.
+ARunWhoseWineServerIsKilledEnds() {
+    unset DISPLAY
+    local process
+    for process in wineboot.exe tavenir-standin; do
+        run start silent --silent
+        kill -KILL "$(server_beside "$process")"
+        finish "$silent" 15
+        expect_end silent 1 "aplanis: Wine ended the program before it was done"
+        expect_out_as_it_was
+        expect_nothing_left
+    done
 }
 
 # waits until nothing of the prefix is left, the display that the run started among it.
@@ -488,17 +544,68 @@ SaysThatTheDisplayWentAway() {
     expect_out_as_it_was
 }
 
-# Wine's server goes as the program writes OUT's new contents, which Wine would have deleted.
+# The mark of the launcher's run, which names the part files that its program begins.
+mark_of() {
+    echo "$work/tree/build/wine/unfinished.$1"
+}
+
+# Wine's server goes as the program writes its first file's new contents, which Wine would have deleted: OUT, or the
+# recording of a run without OUT. The launcher removes only part files, whatever else the mark names.
 ARunThatWineEndsAsItWritesLeavesNoPartFile() {
     unset DISPLAY
+    local pid file
+    for file in out.png settings.txt; do
+        echo old >"$work/out.png" && echo old >"$work/settings.txt"
+        if [ "$file" = out.png ]; then
+            run start silent --silent
+        else
+            start silent "$source_tree/samples/facade.png" --profiles "$source_tree/samples" --silent \
+                --record "$work/settings.txt"
+        fi
+        hold_as_it_writes "$silent" pid "$work/$file"
+        printf 'Z:%s\t\n' "${work//\//\\}\\$file" >>"$(mark_of "$silent")"
+        kill -KILL "$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)")"
+        kill -CONT "$pid"
+        finish "$silent" 15
+        expect_end silent 1 "aplanis: Wine ended the program before it was done"
+        is_as_it_was "$work/settings.txt" || fail "the recording changed"
+        ! compgen -G "$work/settings.txt.*.part" >/dev/null || fail "a part file of the recording is left"
+        expect_out_as_it_was
+    done
+}
+
+# stopped_once_replaced PROGRAM RUN: lets the stopped program go on a little at a time until it has replaced OUT, and
+# says whether it still had to finish then.
+stopped_once_replaced() {
+    while is_as_it_was "$work/out.png"; do
+        kill -CONT "$1"
+        kill -STOP "$1"
+        kill -0 "$1" 2>/dev/null || fail "the program ended before it was seen to replace OUT"
+    done
+    ! grep -q '^exit' "$(mark_of "$2")"
+}
+
+# Wine's server goes once the program has replaced OUT, before it has finished: the run has done its job. That moment
+# is short, and some tries miss it.
+ARunThatWineEndsOnceOutIsReplacedWroteIt() {
+    unset DISPLAY
     local pid
-    run start silent --silent
-    hold_as_it_writes "$silent" pid
-    kill -KILL "$(pgrep -x wineserver64 | grep -xF "$(prefix_processes)")"
-    kill -CONT "$pid"
-    finish "$silent" 15
-    expect_end silent 1 "aplanis: Wine ended the program before it was done"
-    expect_out_as_it_was
+    for _ in {1..10}; do
+        echo old >"$work/out.png"
+        run start silent --silent
+        hold_as_it_writes "$silent" pid
+        if stopped_once_replaced "$pid" "$silent"; then
+            WINEPREFIX=$prefix /usr/lib/wine/wineserver64 -k
+            kill -CONT "$pid" 2>/dev/null || true
+            finish "$silent" 15
+            [ "$status" = 0 ] || fail "exit $status, said '$(said silent)'"
+            expect_true_to_out silent
+            return
+        fi
+        kill -CONT "$pid"
+        finish "$silent" 15
+    done
+    fail "the program always finished before it was seen between replacing OUT and its end"
 }
 
 # A program killed outright leaves its heap's swap file, and its launcher, killed with it, its mark.
