@@ -319,9 +319,9 @@ TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
     ASSERT_EQ(picture.Height(), waves.Height());
 }
 
-// A marker may follow fill bytes, 0xFF each, wherever it stands. A camera's file with them holds the same picture,
-// upright by the same EXIF, and carries the same metadata.
-TEST_F(PictureFiles, JpegWithFillBytesBeforeItsMarkersIsReadAsWithout)
+// A marker may follow fill bytes, 0xFF each, wherever it stands, and the decoder passes over stray bytes before it too.
+// A camera's file with them holds the same picture, upright by the same EXIF, and carries the same metadata.
+TEST_F(PictureFiles, JpegWithFillOrStrayBytesBeforeItsMarkersIsReadAsWithout)
 {
     const std::string camera = ReadBytes(ResolvePath(APLANIS_PHOTOS_FOLDER) / "portrait-6.jpg");
     const PictureFile original = Decode(camera);
@@ -332,17 +332,20 @@ TEST_F(PictureFiles, JpegWithFillBytesBeforeItsMarkersIsReadAsWithout)
         const char* name;
         size_t at;
         size_t count;
+        char byte;
     } cases[] = {
-        {"after the start", 2, 1},
-        {"before the EXIF", before("\xFF\xE1"), 3},
-        {"before the tables", before("\xFF\xDB"), 1},
-        {"before the frame", before("\xFF\xC0"), 2},
-        {"before the scan", before("\xFF\xDA"), 1},
+        {"after the start", 2, 1, '\xFF'},
+        {"before the EXIF", before("\xFF\xE1"), 3, '\xFF'},
+        {"before the tables", before("\xFF\xDB"), 1, '\xFF'},
+        {"before the frame", before("\xFF\xC0"), 2, '\xFF'},
+        {"before the scan", before("\xFF\xDA"), 1, '\xFF'},
+        {"zeros before the EXIF", before("\xFF\xE1"), 2, '\0'},
+        {"letters before the tables", before("\xFF\xDB"), 3, 'a'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.at, std::string::npos);
-        const PictureFile filled = Decode(std::string(camera).insert(c.at, c.count, '\xFF'));
+        const PictureFile filled = Decode(std::string(camera).insert(c.at, c.count, c.byte));
         EXPECT_EQ(filled.picture, original.picture);
         EXPECT_EQ(filled.carried.exif, original.carried.exif);
         EXPECT_EQ(filled.carried.resolution, original.carried.resolution);
