@@ -6,6 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 
 // The library was built with its own boolean, an int, which is not the one that windows.h declares.
 #define boolean JpegBoolean
@@ -146,8 +147,9 @@ void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMeta
         SetDensity(jpeg, *carried.resolution);
 }
 
-// The decoder warns where a scan's data runs out before its last block, at the end of the file or at a marker, and
-// would then make the rest of the scan up. Its other warnings are of noise, which it reads through.
+// The Huffman decoder warns where a scan's data runs out before its last block, at a marker, and would then make the
+// rest of the scan up; the source warns where the decoder reads on past the file. Its other warnings are of noise,
+// which it reads through.
 void StopWhereThePictureRunsOut(Failure& failure)
 {
     failure.manager.emit_message = [](j_common_ptr common, int level) {
@@ -158,12 +160,48 @@ void StopWhereThePictureRunsOut(Failure& failure)
     };
 }
 
+// A file that lacks only its end marker holds its whole picture, so where the bytes run out the decoder is given that
+// marker, as though the file had it: a scan whose data runs out before its last block then meets the marker, as in a
+// file cut short and ended so. To ask for more once it has the marker is to read past the end, which warns as
+// libjpeg's own source does.
+struct Source : jpeg_source_mgr {
+    bool endGiven = false;
+};
+
+constexpr JOCTET kEndMarker[] = {0xFF, JPEG_EOI};
+
+void ReadFrom(jpeg_decompress_struct& jpeg, Source& source, std::string_view bytes)
+{
+    source.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
+    source.bytes_in_buffer = bytes.size();
+    source.init_source = source.term_source = [](j_decompress_ptr) {};
+    source.fill_input_buffer = [](j_decompress_ptr jpeg) -> JpegBoolean {
+        if (std::exchange(static_cast<Source*>(jpeg->src)->endGiven, true))
+            WARNMS(jpeg, JWRN_JPEG_EOF);
+        jpeg->src->next_input_byte = kEndMarker;
+        jpeg->src->bytes_in_buffer = std::size(kEndMarker);
+        return true;
+    };
+    source.skip_input_data = [](j_decompress_ptr jpeg, long count) {
+        jpeg_source_mgr& source = *jpeg->src;
+        for (; count > static_cast<long>(source.bytes_in_buffer); source.fill_input_buffer(jpeg))
+            count -= static_cast<long>(source.bytes_in_buffer);
+        if (count > 0) {
+            source.next_input_byte += count;
+            source.bytes_in_buffer -= static_cast<size_t>(count);
+        }
+    };
+    source.resync_to_restart = jpeg_resync_to_restart;
+    jpeg.src = &source;
+}
+
 // As Compress does, for the bytes of a file.
 template <typename Steps>
 void Decompress(std::string_view bytes, const Steps& steps)
 {
     jpeg_decompress_struct jpeg = {};
     Failure failure;
+    Source source;
     ReportTo(jpeg, failure);
     StopWhereThePictureRunsOut(failure);
     if (setjmp(failure.start)) {
@@ -175,7 +213,7 @@ void Decompress(std::string_view bytes, const Steps& steps)
         throw BadInput("is damaged, or of a kind that the host cannot decode");
     }
     jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    ReadFrom(jpeg, source, bytes);
     steps(jpeg);
     jpeg_destroy_decompress(&jpeg);
 }

@@ -103,7 +103,6 @@ JpegHeaders ReadJpegHeaders(std::string_view bytes)
     const bool saysAUnit = jfifResolution && jfifResolution->unit != Resolution::Unit::kNone;
     const std::optional<Resolution> exifResolution = ExifResolution(headers.carried.exif);
     headers.carried.resolution = saysAUnit || !exifResolution ? jfifResolution : exifResolution;
-    headers.picture = bytes;
     return headers;
 }
 

@@ -36,6 +36,17 @@ protected:
         return ReadPictureFile(PathOf("file"));
     }
 
+    // The picture of a file that is to be read, and none where it is refused, which fails the test.
+    Picture PictureOf(std::string_view bytes) const
+    {
+        try {
+            return Decode(bytes).picture;
+        } catch (const BadInput& refusal) {
+            ADD_FAILURE() << "refused: " << refusal.what();
+        }
+        return {};
+    }
+
     TemporaryFolder mFolder;
 };
 
@@ -159,11 +170,21 @@ bool StopsAtTheQuestionSet()
     return ++gQuestions == kStopAtQuestion;
 }
 
-// A JPEG as libjpeg itself writes it, of rows of three colours or four inks. The writer of the codecs makes neither a
-// progressive file nor one of inks.
-std::string LibraryJpeg(JDIMENSION width, JDIMENSION height, J_COLOR_SPACE space, bool progressive,
-                        const std::function<const uint8_t*(JDIMENSION)>& rowAt)
+// How libjpeg is to code a file, beyond its defaults.
+struct Coding {
+    bool progressive = false;
+    bool arithmetic = false;
+    bool optimised = false; // with Huffman tables of the picture's own
+    int lumaAcross = 2;     // of colours, the first component's sampling factors, against the others' 1
+    int lumaDown = 2;
+    int restartRows = 0; // a restart marker after each so many rows of blocks
+};
+
+// A JPEG as libjpeg itself writes it, of grey, three colours or four inks: the samples of a picture of one plane, of
+// three, or of three and an alpha. The writer of the codecs makes none but a baseline file of grey or colours.
+std::string LibraryJpeg(const Picture& samples, const Coding& coding = {})
 {
+    const int planes = samples.Format().Planes();
     jpeg_compress_struct jpeg = {};
     jpeg_error_mgr errors;
     jpeg.err = jpeg_std_error(&errors);
@@ -171,17 +192,24 @@ std::string LibraryJpeg(JDIMENSION width, JDIMENSION height, J_COLOR_SPACE space
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = width;
-    jpeg.image_height = height;
-    jpeg.input_components = space == JCS_CMYK ? 4 : 3;
-    jpeg.in_color_space = space;
+    jpeg.image_width = samples.Width();
+    jpeg.image_height = samples.Height();
+    jpeg.input_components = planes;
+    jpeg.in_color_space = planes == 1 ? JCS_GRAYSCALE : planes == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 100, true);
-    if (progressive)
+    if (planes == 3) {
+        jpeg.comp_info[0].h_samp_factor = coding.lumaAcross;
+        jpeg.comp_info[0].v_samp_factor = coding.lumaDown;
+    }
+    jpeg.arith_code = coding.arithmetic;
+    jpeg.optimize_coding = coding.optimised;
+    jpeg.restart_in_rows = coding.restartRows;
+    if (coding.progressive)
         jpeg_simple_progression(&jpeg);
     jpeg_start_compress(&jpeg, true);
     while (jpeg.next_scanline < jpeg.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rowAt(jpeg.next_scanline));
+        JSAMPROW row = const_cast<JSAMPROW>(samples.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);
@@ -194,8 +222,7 @@ std::string LibraryJpeg(JDIMENSION width, JDIMENSION height, J_COLOR_SPACE space
 // A progressive JPEG, whose scans a decoder gathers whole before it makes the first row.
 std::string ProgressiveJpeg(const Picture& picture)
 {
-    return LibraryJpeg(picture.Width(), picture.Height(), JCS_RGB, true,
-                       [&](JDIMENSION y) { return picture.Pixel(0, static_cast<int32_t>(y)); });
+    return LibraryJpeg(picture, {.progressive = true});
 }
 
 // The file less its segments of one kind, those before its first scan.
@@ -216,13 +243,11 @@ std::string WithoutSegments(std::string file, unsigned char kind)
 // segment that says so, as libjpeg writes it and nearly every such file has it, and as they are where it has not.
 TEST_F(PictureFiles, JpegOfInksIsReadAsTheColoursThatTheyPrint)
 {
-    constexpr JDIMENSION kSide = 16;
+    constexpr int kSide = 16;
     constexpr unsigned char kInkSegment = 0xEE;
-    const uint8_t stored[] = {0, 64, 128, 32};
-    std::vector<uint8_t> row;
-    for (JDIMENSION x = 0; x < kSide; ++x)
-        row.insert(row.end(), std::begin(stored), std::end(stored));
-    const std::string withSegment = LibraryJpeg(kSide, kSide, JCS_CMYK, false, [&](JDIMENSION) { return row.data(); });
+    static constexpr double kStored[] = {0, 64, 128, 32};
+    const std::string withSegment =
+        LibraryJpeg(Paint(kSide, kSide, kRgba8, [](int, int, int plane) { return kStored[plane] / UINT8_MAX; }));
     const std::string withoutSegment = WithoutSegments(withSegment, kInkSegment);
     ASSERT_LT(withoutSegment.size(), withSegment.size());
     // Each colour is what is left of white by its ink, times what is left by black.
@@ -296,6 +321,7 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
         {"a comment set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xFE\0\4ab"s)},
         {"a restart set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD0")},
         {"an end set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD9")},
+        {"cut at a half, with no end", baseline.substr(0, FirstScanData(baseline).At(0.5))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,6 +331,39 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
         } catch (const BadInput& refusal) {
             EXPECT_STREQ(refusal.what(), "is a damaged JPEG file");
         }
+    }
+}
+
+// A file that lacks only its end marker, or the last byte of it, holds the whole picture, of whatever kind.
+TEST_F(PictureFiles, JpegThatLacksOnlyItsEndMarkerIsReadWhole)
+{
+    const Picture colours = Waves(96, 64), grey = Waves(96, 64, {1}), inks = Waves(96, 64, kRgba8);
+    const struct {
+        const char* name;
+        const Picture& samples;
+        Coding coding;
+    } cases[] = {
+        {"4:2:0", colours, {}},
+        {"4:2:2", colours, {.lumaDown = 1}},
+        {"4:4:4", colours, {.lumaAcross = 1, .lumaDown = 1}},
+        {"optimised", colours, {.optimised = true}},
+        {"progressive", colours, {.progressive = true}},
+        {"with restarts", colours, {.restartRows = 1}},
+        {"grey", grey, {}},
+        {"of inks", inks, {}},
+        {"arithmetic", colours, {.arithmetic = true}},
+        {"arithmetic progressive", colours, {.progressive = true, .arithmetic = true}},
+        {"arithmetic, with restarts", colours, {.arithmetic = true, .restartRows = 1}},
+        {"small", Waves(12, 12), {}},
+        {"large", Waves(1600, 1200), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string whole = LibraryJpeg(c.samples, c.coding);
+        ASSERT_TRUE(whole.ends_with("\xFF\xD9"));
+        const Picture picture = PictureOf(whole);
+        for (const size_t lost : {1, 2})
+            EXPECT_EQ(PictureOf(whole.substr(0, whole.size() - lost)), picture) << lost << " bytes lost";
     }
 }
 
