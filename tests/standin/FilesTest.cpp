@@ -287,10 +287,27 @@ ScanData FirstScanData(const std::string& jpeg)
     return {start, end};
 }
 
+// Arithmetic coding has nothing to say of its white rows, and ends before them.
+Picture WhiteBelow()
+{
+    return Paint(96, 128, kRgb8,
+                 [](int x, int y, int plane) { return y < 48 ? 0.5 + 0.4 * std::sin(0.3 * x + 0.2 * y + plane) : 1; });
+}
+
 // The file cut at that share of its first scan's data, and given the end of a picture.
 std::string CutInItsScan(const std::string& jpeg, double share)
 {
     return jpeg.substr(0, FirstScanData(jpeg).At(share)) + "\xFF\xD9";
+}
+
+// The same, in the scan that ends the file.
+std::string CutInItsLastScan(const std::string& jpeg, double share)
+{
+    const size_t scan = jpeg.rfind("\xFF\xDA"s);
+    size_t at = scan + static_cast<size_t>(share * (jpeg.size() - scan));
+    while (jpeg[at - 1] == '\xFF')
+        ++at;
+    return jpeg.substr(0, at) + "\xFF\xD9";
 }
 
 std::string WithinItsScan(std::string jpeg, double share, const std::string& inserted)
@@ -308,6 +325,13 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
     constexpr int kWidth = 96, kHeight = 64;
     const std::string baseline = EncodeJpeg(Waves(kWidth, kHeight));
     const std::string progressive = ProgressiveJpeg(Waves(kWidth, kHeight));
+    // Where its data ends, arithmetic coding goes on from zeros, without a warning; these have rows enough for a cut to
+    // fall well before the last of them.
+    const Picture tall = Waves(kWidth, 5 * kHeight);
+    const std::string arithmetic = LibraryJpeg(tall, {.arithmetic = true});
+    const std::string progressiveArithmetic = LibraryJpeg(tall, {.progressive = true, .arithmetic = true});
+    const std::string arithmeticWithRestarts = LibraryJpeg(tall, {.arithmetic = true, .restartRows = 1});
+    const std::string arithmeticWhiteBelow = LibraryJpeg(WhiteBelow(), {.arithmetic = true});
     const struct {
         const char* name;
         std::string bytes;
@@ -322,6 +346,19 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
         {"a restart set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD0")},
         {"an end set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD9")},
         {"cut at a half, with no end", baseline.substr(0, FirstScanData(baseline).At(0.5))},
+        {"arithmetic, cut at a tenth", CutInItsScan(arithmetic, 0.1)},
+        {"arithmetic, cut at a half", CutInItsScan(arithmetic, 0.5)},
+        {"arithmetic, cut at nine tenths", CutInItsScan(arithmetic, 0.9)},
+        {"arithmetic, cut at a half, with no end", arithmetic.substr(0, FirstScanData(arithmetic).At(0.5))},
+        // After which its decoder decodes nothing more of the scan.
+        {"arithmetic, with a code that cannot be read",
+         WithinItsScan(arithmetic, 0.5, "\x7F\xFF\0\xFF\0\xFF\0\xFF\0\xFF\0\xFF\0"s)},
+        {"arithmetic, white below, cut at a quarter", CutInItsScan(arithmeticWhiteBelow, 0.25)},
+        {"arithmetic, white below, cut at a half", CutInItsScan(arithmeticWhiteBelow, 0.5)},
+        {"arithmetic, white below, cut at three quarters", CutInItsScan(arithmeticWhiteBelow, 0.75)},
+        {"arithmetic, with restarts, cut at a half", CutInItsScan(arithmeticWithRestarts, 0.5)},
+        {"arithmetic progressive, cut in its first scan", CutInItsScan(progressiveArithmetic, 0.5)},
+        {"arithmetic progressive, cut in its last scan", CutInItsLastScan(progressiveArithmetic, 0.5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,6 +375,7 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
 TEST_F(PictureFiles, JpegThatLacksOnlyItsEndMarkerIsReadWhole)
 {
     const Picture colours = Waves(96, 64), grey = Waves(96, 64, {1}), inks = Waves(96, 64, kRgba8);
+    const Picture whiteBelow = WhiteBelow();
     const struct {
         const char* name;
         const Picture& samples;
@@ -354,6 +392,8 @@ TEST_F(PictureFiles, JpegThatLacksOnlyItsEndMarkerIsReadWhole)
         {"arithmetic", colours, {.arithmetic = true}},
         {"arithmetic progressive", colours, {.progressive = true, .arithmetic = true}},
         {"arithmetic, with restarts", colours, {.arithmetic = true, .restartRows = 1}},
+        {"arithmetic, white below", whiteBelow, {.arithmetic = true}},
+        {"arithmetic progressive, white below", whiteBelow, {.progressive = true, .arithmetic = true}},
         {"small", Waves(12, 12), {}},
         {"large", Waves(1600, 1200), {}},
     };
