@@ -281,6 +281,18 @@ void WatchAsItDecodes(jpeg_decompress_struct& jpeg, Progress& progress)
     jpeg.progress = &progress.manager;
 }
 
+// A progressive file sends each coefficient in scans of more and more of its bits, the last of them down to its least.
+// One that lacks some was cut short between its scans, or in the last row of one.
+bool HasEveryCoefficientWhole(const jpeg_decompress_struct& jpeg)
+{
+    if (!jpeg.progressive_mode)
+        return true;
+    for (int component = 0; component < jpeg.num_components; ++component)
+        if (std::ranges::any_of(jpeg.coef_bits[component], [](int bitsLeft) { return bitsLeft != 0; }))
+            return false;
+    return true;
+}
+
 // What a scan decoded from zeros begins in the row of blocks before its early end, and the decoder smooths the colours
 // of a row into the next: below that, all is of one colour in a whole file.
 bool IsOfOneColourBelowAnEarlyEnd(const jpeg_decompress_struct& jpeg, const Progress& progress, const Picture& picture)
@@ -336,6 +348,8 @@ Picture DecodeJpegPixels(std::string_view bytes, bool (*isCancelled)())
         Progress progress = {.manager = {}, .isCancelled = isCancelled};
         WatchAsItDecodes(jpeg, progress);
         jpeg_start_decompress(&jpeg);
+        if (!HasEveryCoefficientWhole(jpeg))
+            Stop(reinterpret_cast<j_common_ptr>(&jpeg), Failure::Reason::kPictureMissing);
         // ReadRows asks before each row, where the monitor would only ask again.
         progress.isCancelled = nullptr;
         try {

@@ -346,6 +346,8 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
         {"a restart set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD0")},
         {"an end set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD9")},
         {"cut at a half, with no end", baseline.substr(0, FirstScanData(baseline).At(0.5))},
+        {"progressive, without its last scan", progressive.substr(0, progressive.rfind("\xFF\xDA"s)) + "\xFF\xD9"},
+        {"progressive, without its last scan or end", progressive.substr(0, progressive.rfind("\xFF\xDA"s))},
         {"arithmetic, cut at a tenth", CutInItsScan(arithmetic, 0.1)},
         {"arithmetic, cut at a half", CutInItsScan(arithmetic, 0.5)},
         {"arithmetic, cut at nine tenths", CutInItsScan(arithmetic, 0.9)},
