@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gmock/gmock.h>
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace {
@@ -409,15 +410,76 @@ TEST_F(PictureFiles, JpegThatLacksOnlyItsEndMarkerIsReadWhole)
     }
 }
 
-// Noise changes what some blocks decode to, and the decoder reads on through it as long as the scan's data lasts.
+// As libjpeg's own programs read a file: through every warning, each of which is kept.
+struct LibraryReading {
+    Picture picture;
+    std::vector<int> warnings;
+};
+
+LibraryReading LibraryRead(const std::string& file)
+{
+    struct Warnings : jpeg_error_mgr {
+        std::vector<int> kept;
+    } warnings;
+    jpeg_decompress_struct jpeg = {};
+    jpeg.err = jpeg_std_error(&warnings);
+    warnings.emit_message = [](j_common_ptr common, int level) {
+        if (level < 0)
+            static_cast<Warnings*>(common->err)->kept.push_back(common->err->msg_code);
+    };
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&jpeg, true);
+    jpeg_start_decompress(&jpeg);
+    Picture picture(static_cast<int32_t>(jpeg.output_width), static_cast<int32_t>(jpeg.output_height),
+                    {jpeg.output_components});
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = picture.Pixel(0, static_cast<int32_t>(jpeg.output_scanline));
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return {std::move(picture), std::move(warnings.kept)};
+}
+
+// Noise changes what some blocks decode to, and the decoder reads on through it as long as each scan's data lasts,
+// warning of all but a flipped bit. It reads each as libjpeg's own programs do.
 TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
 {
     const Picture waves = Waves(96, 64);
-    std::string noisy = EncodeJpeg(waves);
-    noisy[FirstScanData(noisy).At(0.5)] ^= 0x10;
-    const Picture picture = Decode(noisy).picture;
-    ASSERT_EQ(picture.Width(), waves.Width());
-    ASSERT_EQ(picture.Height(), waves.Height());
+    const std::string baseline = EncodeJpeg(waves);
+    std::string flipped = baseline;
+    flipped[FirstScanData(flipped).At(0.5)] ^= 0x10;
+    // A restart marker numbered as one far from the next, which the decoder takes for the one it expected.
+    std::string renumbered = LibraryJpeg(waves, {.restartRows = 1});
+    renumbered[renumbered.find("\xFF\xD1"s, FirstScanData(renumbered).start) + 1] = '\xD5';
+    // The first scan twice: the second time, its coefficients are no news.
+    const std::string progressive = ProgressiveJpeg(waves);
+    const size_t firstScan = progressive.find("\xFF\xDA"s), secondScan = FirstScanData(progressive).end;
+    const std::string repeated =
+        std::string(progressive).insert(secondScan, progressive.substr(firstScan, secondScan - firstScan));
+    const struct {
+        const char* name;
+        std::string bytes;
+        int warning;
+    } cases[] = {
+        {"a flipped bit", flipped, 0},
+        {"stray bytes before a segment", std::string(baseline).insert(baseline.find("\xFF\xDB"s), 2, '\0'),
+         JWRN_EXTRANEOUS_DATA},
+        // Longer than any code, in place of one.
+        {"a run of ones", WithinItsScan(baseline, 0.9, "\xFF\0\xFF\0\xFF\0\xFF\0"s), JWRN_HUFF_BAD_CODE},
+        {"a scan sent twice", repeated, JWRN_BOGUS_PROGRESSION},
+        {"a restart marker misnumbered", renumbered, JWRN_MUST_RESYNC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LibraryReading reading = LibraryRead(c.bytes);
+        if (c.warning)
+            EXPECT_THAT(reading.warnings, testing::Contains(c.warning));
+        else
+            EXPECT_THAT(reading.warnings, testing::IsEmpty());
+        EXPECT_EQ(PictureOf(c.bytes), reading.picture);
+    }
 }
 
 // A marker may follow fill bytes, 0xFF each, wherever it stands, and the decoder passes over stray bytes before it too.
