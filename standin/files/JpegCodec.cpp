@@ -195,7 +195,15 @@ void ReadFrom(jpeg_decompress_struct& jpeg, Source& source, std::string_view byt
             source.bytes_in_buffer -= static_cast<size_t>(count);
         }
     };
-    source.resync_to_restart = jpeg_resync_to_restart;
+    source.resync_to_restart = [](j_decompress_ptr jpeg, int expected) -> JpegBoolean {
+        // A restart marker numbered as one far from the one expected is taken for it. At one of the next two, or at
+        // another marker, the interval before it was lost, and at one of the last two, the decoder passes over the
+        // interval after it: either way it makes an interval up, which only the Huffman decoder warns of.
+        const int found = jpeg->unread_marker, ahead = (found - JPEG_RST0 - expected + 8) % 8;
+        if (found < JPEG_RST0 || found >= JPEG_RST0 + 8 || ahead < 3 || ahead > 5)
+            Stop(reinterpret_cast<j_common_ptr>(jpeg), Failure::Reason::kPictureMissing);
+        return jpeg_resync_to_restart(jpeg, expected);
+    };
     jpeg.src = &source;
 }
 

@@ -301,6 +301,23 @@ std::string CutInItsScan(const std::string& jpeg, double share)
     return jpeg.substr(0, FirstScanData(jpeg).At(share)) + "\xFF\xD9";
 }
 
+// The first restart marker of that number in the file's first scan, and where it stands.
+size_t RestartAt(const std::string& jpeg, int number)
+{
+    return jpeg.find("\xFF"s + static_cast<char>(0xD0 + number), jpeg.find("\xFF\xDA"s));
+}
+
+std::string WithoutRestart(std::string jpeg, int number)
+{
+    return jpeg.erase(RestartAt(jpeg, number), 2);
+}
+
+std::string WithRestartRenumbered(std::string jpeg, int number, int renumbered)
+{
+    jpeg[RestartAt(jpeg, number) + 1] = static_cast<char>(0xD0 + renumbered);
+    return jpeg;
+}
+
 // The same, in the scan that ends the file.
 std::string CutInItsLastScan(const std::string& jpeg, double share)
 {
@@ -360,6 +377,8 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
         {"arithmetic, white below, cut at a half", CutInItsScan(arithmeticWhiteBelow, 0.5)},
         {"arithmetic, white below, cut at three quarters", CutInItsScan(arithmeticWhiteBelow, 0.75)},
         {"arithmetic, with restarts, cut at a half", CutInItsScan(arithmeticWithRestarts, 0.5)},
+        {"arithmetic, with a restart lost", WithoutRestart(arithmeticWithRestarts, 3)},
+        {"arithmetic, with a restart twice", WithRestartRenumbered(arithmeticWithRestarts, 3, 2)},
         {"arithmetic progressive, cut in its first scan", CutInItsScan(progressiveArithmetic, 0.5)},
         {"arithmetic progressive, cut in its last scan", CutInItsLastScan(progressiveArithmetic, 0.5)},
     };
@@ -451,8 +470,7 @@ TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
     std::string flipped = baseline;
     flipped[FirstScanData(flipped).At(0.5)] ^= 0x10;
     // A restart marker numbered as one far from the next, which the decoder takes for the one it expected.
-    std::string renumbered = LibraryJpeg(waves, {.restartRows = 1});
-    renumbered[renumbered.find("\xFF\xD1"s, FirstScanData(renumbered).start) + 1] = '\xD5';
+    const std::string renumbered = WithRestartRenumbered(LibraryJpeg(waves, {.restartRows = 1}), 1, 5);
     // The first scan twice: the second time, its coefficients are no news.
     const std::string progressive = ProgressiveJpeg(waves);
     const size_t firstScan = progressive.find("\xFF\xDA"s), secondScan = FirstScanData(progressive).end;
