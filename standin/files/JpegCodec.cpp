@@ -6,9 +6,13 @@
 #include <csetjmp>
 #include <cstdio>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 // The library was built with its own boolean, an int, which is not the one that windows.h declares.
+// Its messages of arithmetic coding are numbered only where its configuration is included first.
 #define boolean JpegBoolean
+#include <jconfig.h>
 #include <jerror.h>
 #include <jpeglib.h>
 #undef boolean
@@ -146,16 +150,61 @@ void SetUp(jpeg_compress_struct& jpeg, const Picture& picture, const CarriedMeta
         SetDensity(jpeg, *carried.resolution);
 }
 
-// The decoder warns where a scan's data runs out before its last block, at the end of the file or at a marker, and
-// would then make the rest of the scan up. Its other warnings are of noise, which it reads through.
+// The decoder warns where it would make the rest of a scan up: where the Huffman decoder's data runs out before the
+// scan's last block, at a marker, and where the arithmetic decoder meets a code that it cannot read, after which it
+// decodes nothing more of the scan. The source warns where the decoder reads on past the file. Its other warnings are
+// of noise, which it reads through.
 void StopWhereThePictureRunsOut(Failure& failure)
 {
     failure.manager.emit_message = [](j_common_ptr common, int level) {
         constexpr int kWarning = -1;
-        const int message = common->err->msg_code;
-        if (level == kWarning && (message == JWRN_JPEG_EOF || message == JWRN_HIT_MARKER))
+        constexpr int kStops[] = {JWRN_HIT_MARKER, JWRN_ARITH_BAD_CODE, JWRN_JPEG_EOF};
+        if (level == kWarning && std::ranges::find(kStops, common->err->msg_code) != std::end(kStops))
             Stop(common, Failure::Reason::kPictureMissing);
     };
+}
+
+// A file that lacks only its end marker holds its whole picture, so where the bytes run out the decoder is given that
+// marker, as though the file had it: a scan whose data runs out before its last block then meets the marker, as in a
+// file cut short and ended so. To ask for more once it has the marker is to read past the end, which warns as
+// libjpeg's own source does.
+struct Source : jpeg_source_mgr {
+    bool endGiven = false;
+};
+
+constexpr JOCTET kEndMarker[] = {0xFF, JPEG_EOI};
+
+void ReadFrom(jpeg_decompress_struct& jpeg, Source& source, std::string_view bytes)
+{
+    source.next_input_byte = reinterpret_cast<const JOCTET*>(bytes.data());
+    source.bytes_in_buffer = bytes.size();
+    source.init_source = source.term_source = [](j_decompress_ptr) {};
+    source.fill_input_buffer = [](j_decompress_ptr jpeg) -> JpegBoolean {
+        if (std::exchange(static_cast<Source*>(jpeg->src)->endGiven, true))
+            WARNMS(jpeg, JWRN_JPEG_EOF);
+        jpeg->src->next_input_byte = kEndMarker;
+        jpeg->src->bytes_in_buffer = std::size(kEndMarker);
+        return true;
+    };
+    source.skip_input_data = [](j_decompress_ptr jpeg, long count) {
+        jpeg_source_mgr& source = *jpeg->src;
+        for (; count > static_cast<long>(source.bytes_in_buffer); source.fill_input_buffer(jpeg))
+            count -= static_cast<long>(source.bytes_in_buffer);
+        if (count > 0) {
+            source.next_input_byte += count;
+            source.bytes_in_buffer -= static_cast<size_t>(count);
+        }
+    };
+    source.resync_to_restart = [](j_decompress_ptr jpeg, int expected) -> JpegBoolean {
+        // A restart marker numbered as one far from the one expected is taken for it. At one of the next two, or at
+        // another marker, the interval before it was lost, and at one of the last two, the decoder passes over the
+        // interval after it: either way it makes an interval up, which only the Huffman decoder warns of.
+        const int found = jpeg->unread_marker, ahead = (found - JPEG_RST0 - expected + 8) % 8;
+        if (found < JPEG_RST0 || found >= JPEG_RST0 + 8 || ahead < 3 || ahead > 5)
+            Stop(reinterpret_cast<j_common_ptr>(jpeg), Failure::Reason::kPictureMissing);
+        return jpeg_resync_to_restart(jpeg, expected);
+    };
+    jpeg.src = &source;
 }
 
 // As Compress does, for the bytes of a file.
@@ -164,6 +213,7 @@ void Decompress(std::string_view bytes, const Steps& steps)
 {
     jpeg_decompress_struct jpeg = {};
     Failure failure;
+    Source source;
     ReportTo(jpeg, failure);
     StopWhereThePictureRunsOut(failure);
     if (setjmp(failure.start)) {
@@ -175,7 +225,7 @@ void Decompress(std::string_view bytes, const Steps& steps)
         throw BadInput("is damaged, or of a kind that the host cannot decode");
     }
     jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()));
+    ReadFrom(jpeg, source, bytes);
     steps(jpeg);
     jpeg_destroy_decompress(&jpeg);
 }
@@ -206,20 +256,67 @@ void FromInks(const JSAMPLE* inks, uint8_t* colours, JDIMENSION width, bool comp
     }
 }
 
-// A file of several scans, as a progressive one is, is gathered whole before its first row can be made, which takes
-// seconds for a large picture. libjpeg reports as it gathers, and `isCancelled` is asked then too.
-struct Gathering {
+// Arithmetic coding goes on from zeros past the end of a scan's data, as its writers leave out the zeros that would end
+// it, and libjpeg meets the marker after the data without a word. A whole scan meets it in its last row of blocks, or
+// where all that is left of the picture is of one colour, which costs nothing to code. One that meets another marker
+// than a restart's sooner, above what is not of one colour, was cut short, and the rest of it is made up: noise, from
+// what the scan had begun.
+bool MeetsItsEndEarly(const jpeg_decompress_struct& jpeg)
+{
+    const int marker = jpeg.unread_marker;
+    const bool isRestart = marker >= JPEG_RST0 && marker < JPEG_RST0 + 8;
+    return jpeg.arith_code && marker != 0 && !isRestart && jpeg.input_iMCU_row < jpeg.total_iMCU_rows;
+}
+
+// libjpeg reports before each row of blocks that it decodes: as it gathers a file of several scans, as a progressive
+// one is, whole before its first row can be made, which takes seconds for a large picture, and otherwise as each row is
+// asked for. `isCancelled` is asked as it gathers.
+struct Progress {
     jpeg_progress_mgr manager;
     bool (*isCancelled)();
+    std::optional<JDIMENSION> earlyEnd; // the first row of blocks that a scan had yet to decode as it met its end early
 };
 
-void AskAsItGathers(jpeg_decompress_struct& jpeg, Gathering& gathering)
+void WatchAsItDecodes(jpeg_decompress_struct& jpeg, Progress& progress)
 {
-    gathering.manager.progress_monitor = [](j_common_ptr common) {
-        if (reinterpret_cast<Gathering*>(common->progress)->isCancelled())
+    progress.manager.progress_monitor = [](j_common_ptr common) {
+        auto& progress = *reinterpret_cast<Progress*>(common->progress);
+        if (const auto& jpeg = *reinterpret_cast<j_decompress_ptr>(common); MeetsItsEndEarly(jpeg))
+            progress.earlyEnd = std::min(progress.earlyEnd.value_or(jpeg.input_iMCU_row), jpeg.input_iMCU_row);
+        if (progress.isCancelled && progress.isCancelled())
             Stop(common, Failure::Reason::kCancelled);
     };
-    jpeg.progress = &gathering.manager;
+    jpeg.progress = &progress.manager;
+}
+
+// A progressive file sends each coefficient in scans of more and more of its bits, the last of them down to its least.
+// One that lacks some was cut short between its scans, or in the last row of one.
+bool HasEveryCoefficientWhole(const jpeg_decompress_struct& jpeg)
+{
+    if (!jpeg.progressive_mode)
+        return true;
+    for (int component = 0; component < jpeg.num_components; ++component)
+        if (std::ranges::any_of(jpeg.coef_bits[component], [](int bitsLeft) { return bitsLeft != 0; }))
+            return false;
+    return true;
+}
+
+// What a scan decoded from zeros begins in the row of blocks before its early end, and the decoder smooths the colours
+// of a row into the next: below that, all is of one colour in a whole file.
+bool IsOfOneColourBelowAnEarlyEnd(const jpeg_decompress_struct& jpeg, const Progress& progress, const Picture& picture)
+{
+    const uint64_t top = (uint64_t{progress.earlyEnd.value_or(jpeg.total_iMCU_rows)} + 1) * jpeg.max_v_samp_factor *
+                         jpeg.min_DCT_scaled_size;
+    if (top >= jpeg.output_height)
+        return true;
+    const auto first = static_cast<int32_t>(top);
+    const uint8_t* colour = picture.Pixel(0, first);
+    const size_t pixelBytes = picture.Format().PixelBytes();
+    for (int32_t y = first; y < picture.Height(); ++y)
+        for (int32_t x = 0; x < picture.Width(); ++x)
+            if (!std::equal(colour, colour + pixelBytes, picture.Pixel(x, y)))
+                return false;
+    return true;
 }
 
 enum class Ending { kWhole, kCancelled, kOutOfMemory };
@@ -256,12 +353,13 @@ Picture DecodeJpegPixels(std::string_view bytes, bool (*isCancelled)())
         const bool isGrey = jpeg.jpeg_color_space == JCS_GRAYSCALE;
         const bool isInks = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
         jpeg.out_color_space = isGrey ? JCS_GRAYSCALE : isInks ? JCS_CMYK : JCS_RGB;
-        Gathering gathering = {.manager = {}, .isCancelled = isCancelled};
-        if (isCancelled)
-            AskAsItGathers(jpeg, gathering);
+        Progress progress = {.manager = {}, .isCancelled = isCancelled};
+        WatchAsItDecodes(jpeg, progress);
         jpeg_start_decompress(&jpeg);
+        if (!HasEveryCoefficientWhole(jpeg))
+            Stop(reinterpret_cast<j_common_ptr>(&jpeg), Failure::Reason::kPictureMissing);
         // ReadRows asks before each row, where the monitor would only ask again.
-        jpeg.progress = nullptr;
+        progress.isCancelled = nullptr;
         try {
             picture = Picture(static_cast<int32_t>(jpeg.output_width), static_cast<int32_t>(jpeg.output_height),
                               {.colorPlanes = isGrey ? 1 : 3});
@@ -271,6 +369,8 @@ Picture DecodeJpegPixels(std::string_view bytes, bool (*isCancelled)())
         }
         // What follows the last row is left unread: it changes none of them.
         ending = ReadRows(jpeg, picture, isCancelled);
+        if (ending == Ending::kWhole && !IsOfOneColourBelowAnEarlyEnd(jpeg, progress, picture))
+            Stop(reinterpret_cast<j_common_ptr>(&jpeg), Failure::Reason::kPictureMissing);
     });
     if (ending == Ending::kOutOfMemory)
         throw std::bad_alloc();

@@ -17,11 +17,21 @@ constexpr auto kJfif = "\xFF\xE0"sv, kJfifStart = "JFIF\0"sv;
 constexpr auto kExif = "\xFF\xE1"sv, kExifStart = "Exif\0"sv, kExifPieceStart = "Exif\0\0"sv;
 constexpr auto kProfile = "\xFF\xE2"sv, kProfileStart = "ICC_PROFILE\0"sv;
 
-// A marker may follow any number of fill bytes, 0xFF each, which the bytes lose here.
+// A marker may follow any number of fill bytes, 0xFF each, and the decoder passes over whatever else lies before it,
+// with a warning, as it does over a zero after 0xFF. The bytes lose all of that here, up to the marker, or everything
+// where no marker follows.
 void PassOverFill(std::string_view& bytes)
 {
-    while (bytes.starts_with("\xFF\xFF"sv))
-        bytes.remove_prefix(1);
+    for (size_t at = bytes.find('\xFF'); at != std::string_view::npos; at = bytes.find('\xFF', at)) {
+        at = bytes.find_first_not_of('\xFF', at);
+        if (at == std::string_view::npos)
+            break;
+        if (bytes[at] != '\0') {
+            bytes.remove_prefix(at - 1);
+            return;
+        }
+    }
+    bytes = {};
 }
 
 // The segment that the bytes begin with; nothing once the picture itself begins.
@@ -109,7 +119,6 @@ JpegHeaders ReadJpegHeaders(std::string_view bytes)
     const bool saysAUnit = jfifResolution && jfifResolution->unit != Resolution::Unit::kNone;
     const std::optional<Resolution> exifResolution = ExifResolution(headers.carried.exif);
     headers.carried.resolution = saysAUnit || !exifResolution ? jfifResolution : exifResolution;
-    headers.picture = bytes;
     return headers;
 }
 

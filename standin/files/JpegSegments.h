@@ -8,8 +8,7 @@
 namespace StandIn {
 
 struct JpegHeaders {
-    CarriedMetadata carried;  // its EXIF block as the file holds it
-    std::string_view picture; // the rest of the file, from the first scan on
+    CarriedMetadata carried; // its EXIF block as the file holds it
 };
 
 // From the bytes that follow the start of the file. What is damaged is left out; nothing here fails.

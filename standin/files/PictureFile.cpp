@@ -20,7 +20,6 @@ namespace {
 
 constexpr auto kPngSignature = "\x89PNG"sv;
 constexpr auto kJpegStart = "\xFF\xD8"sv;
-constexpr auto kJpegEnd = "\xFF\xD9"sv;
 
 // What is carried says that the picture is upright, since it has been turned so: a quarter turn makes what was across
 // the stored rows run down the picture.
@@ -36,9 +35,6 @@ CarriedMetadata Upright(CarriedMetadata carried, int orientation)
 PictureFile DecodeJpeg(std::string_view bytes, bool (*isCancelled)())
 {
     JpegHeaders headers = ReadJpegHeaders(bytes.substr(kJpegStart.size()));
-    // The codec would make up the missing part of a file that was cut short.
-    if (headers.picture.find(kJpegEnd) == std::string_view::npos)
-        throw BadInput("is a damaged JPEG file");
     CameraExif exif = ReadCameraExif(headers.carried.exif);
     return {.picture = TurnUpright(DecodeJpegPixels(bytes, isCancelled), exif.orientation),
             .xmpPacket = std::string(FindXmpPacket(bytes)),

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gmock/gmock.h>
+#include <jerror.h>
 #include <jpeglib.h>
 
 namespace {
@@ -34,6 +35,17 @@ protected:
     {
         mFolder.Write("file", bytes);
         return ReadPictureFile(PathOf("file"));
+    }
+
+    // The picture of a file that is to be read, and none where it is refused, which fails the test.
+    Picture PictureOf(std::string_view bytes) const
+    {
+        try {
+            return Decode(bytes).picture;
+        } catch (const BadInput& refusal) {
+            ADD_FAILURE() << "refused: " << refusal.what();
+        }
+        return {};
     }
 
     TemporaryFolder mFolder;
@@ -159,11 +171,21 @@ bool StopsAtTheQuestionSet()
     return ++gQuestions == kStopAtQuestion;
 }
 
-// A JPEG as libjpeg itself writes it, of rows of three colours or four inks. The writer of the codecs makes neither a
-// progressive file nor one of inks.
-std::string LibraryJpeg(JDIMENSION width, JDIMENSION height, J_COLOR_SPACE space, bool progressive,
-                        const std::function<const uint8_t*(JDIMENSION)>& rowAt)
+// How libjpeg is to code a file, beyond its defaults.
+struct Coding {
+    bool progressive = false;
+    bool arithmetic = false;
+    bool optimised = false; // with Huffman tables of the picture's own
+    int lumaAcross = 2;     // of colours, the first component's sampling factors, against the others' 1
+    int lumaDown = 2;
+    int restartRows = 0; // a restart marker after each so many rows of blocks
+};
+
+// A JPEG as libjpeg itself writes it, of grey, three colours or four inks: the samples of a picture of one plane, of
+// three, or of three and an alpha. The writer of the codecs makes none but a baseline file of grey or colours.
+std::string LibraryJpeg(const Picture& samples, const Coding& coding = {})
 {
+    const int planes = samples.Format().Planes();
     jpeg_compress_struct jpeg = {};
     jpeg_error_mgr errors;
     jpeg.err = jpeg_std_error(&errors);
@@ -171,17 +193,24 @@ std::string LibraryJpeg(JDIMENSION width, JDIMENSION height, J_COLOR_SPACE space
     unsigned char* bytes = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&jpeg, &bytes, &size);
-    jpeg.image_width = width;
-    jpeg.image_height = height;
-    jpeg.input_components = space == JCS_CMYK ? 4 : 3;
-    jpeg.in_color_space = space;
+    jpeg.image_width = samples.Width();
+    jpeg.image_height = samples.Height();
+    jpeg.input_components = planes;
+    jpeg.in_color_space = planes == 1 ? JCS_GRAYSCALE : planes == 3 ? JCS_RGB : JCS_CMYK;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 100, true);
-    if (progressive)
+    if (planes == 3) {
+        jpeg.comp_info[0].h_samp_factor = coding.lumaAcross;
+        jpeg.comp_info[0].v_samp_factor = coding.lumaDown;
+    }
+    jpeg.arith_code = coding.arithmetic;
+    jpeg.optimize_coding = coding.optimised;
+    jpeg.restart_in_rows = coding.restartRows;
+    if (coding.progressive)
         jpeg_simple_progression(&jpeg);
     jpeg_start_compress(&jpeg, true);
     while (jpeg.next_scanline < jpeg.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rowAt(jpeg.next_scanline));
+        JSAMPROW row = const_cast<JSAMPROW>(samples.Pixel(0, static_cast<int32_t>(jpeg.next_scanline)));
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);
@@ -194,8 +223,7 @@ std::string LibraryJpeg(JDIMENSION width, JDIMENSION height, J_COLOR_SPACE space
 // A progressive JPEG, whose scans a decoder gathers whole before it makes the first row.
 std::string ProgressiveJpeg(const Picture& picture)
 {
-    return LibraryJpeg(picture.Width(), picture.Height(), JCS_RGB, true,
-                       [&](JDIMENSION y) { return picture.Pixel(0, static_cast<int32_t>(y)); });
+    return LibraryJpeg(picture, {.progressive = true});
 }
 
 // The file less its segments of one kind, those before its first scan.
@@ -216,13 +244,11 @@ std::string WithoutSegments(std::string file, unsigned char kind)
 // segment that says so, as libjpeg writes it and nearly every such file has it, and as they are where it has not.
 TEST_F(PictureFiles, JpegOfInksIsReadAsTheColoursThatTheyPrint)
 {
-    constexpr JDIMENSION kSide = 16;
+    constexpr int kSide = 16;
     constexpr unsigned char kInkSegment = 0xEE;
-    const uint8_t stored[] = {0, 64, 128, 32};
-    std::vector<uint8_t> row;
-    for (JDIMENSION x = 0; x < kSide; ++x)
-        row.insert(row.end(), std::begin(stored), std::end(stored));
-    const std::string withSegment = LibraryJpeg(kSide, kSide, JCS_CMYK, false, [&](JDIMENSION) { return row.data(); });
+    static constexpr double kStored[] = {0, 64, 128, 32};
+    const std::string withSegment =
+        LibraryJpeg(Paint(kSide, kSide, kRgba8, [](int, int, int plane) { return kStored[plane] / UINT8_MAX; }));
     const std::string withoutSegment = WithoutSegments(withSegment, kInkSegment);
     ASSERT_LT(withoutSegment.size(), withSegment.size());
     // Each colour is what is left of white by its ink, times what is left by black.
@@ -262,10 +288,44 @@ ScanData FirstScanData(const std::string& jpeg)
     return {start, end};
 }
 
+// Arithmetic coding has nothing to say of its white rows, and ends before them.
+Picture WhiteBelow()
+{
+    return Paint(96, 128, kRgb8,
+                 [](int x, int y, int plane) { return y < 48 ? 0.5 + 0.4 * std::sin(0.3 * x + 0.2 * y + plane) : 1; });
+}
+
 // The file cut at that share of its first scan's data, and given the end of a picture.
 std::string CutInItsScan(const std::string& jpeg, double share)
 {
     return jpeg.substr(0, FirstScanData(jpeg).At(share)) + "\xFF\xD9";
+}
+
+// The first restart marker of that number in the file's first scan, and where it stands.
+size_t RestartAt(const std::string& jpeg, int number)
+{
+    return jpeg.find("\xFF"s + static_cast<char>(0xD0 + number), jpeg.find("\xFF\xDA"s));
+}
+
+std::string WithoutRestart(std::string jpeg, int number)
+{
+    return jpeg.erase(RestartAt(jpeg, number), 2);
+}
+
+std::string WithRestartRenumbered(std::string jpeg, int number, int renumbered)
+{
+    jpeg[RestartAt(jpeg, number) + 1] = static_cast<char>(0xD0 + renumbered);
+    return jpeg;
+}
+
+// The same, in the scan that ends the file.
+std::string CutInItsLastScan(const std::string& jpeg, double share)
+{
+    const size_t scan = jpeg.rfind("\xFF\xDA"s);
+    size_t at = scan + static_cast<size_t>(share * (jpeg.size() - scan));
+    while (jpeg[at - 1] == '\xFF')
+        ++at;
+    return jpeg.substr(0, at) + "\xFF\xD9";
 }
 
 std::string WithinItsScan(std::string jpeg, double share, const std::string& inserted)
@@ -283,6 +343,13 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
     constexpr int kWidth = 96, kHeight = 64;
     const std::string baseline = EncodeJpeg(Waves(kWidth, kHeight));
     const std::string progressive = ProgressiveJpeg(Waves(kWidth, kHeight));
+    // Where its data ends, arithmetic coding goes on from zeros, without a warning; these have rows enough for a cut to
+    // fall well before the last of them.
+    const Picture tall = Waves(kWidth, 5 * kHeight);
+    const std::string arithmetic = LibraryJpeg(tall, {.arithmetic = true});
+    const std::string progressiveArithmetic = LibraryJpeg(tall, {.progressive = true, .arithmetic = true});
+    const std::string arithmeticWithRestarts = LibraryJpeg(tall, {.arithmetic = true, .restartRows = 1});
+    const std::string arithmeticWhiteBelow = LibraryJpeg(WhiteBelow(), {.arithmetic = true});
     const struct {
         const char* name;
         std::string bytes;
@@ -296,6 +363,24 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
         {"a comment set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xFE\0\4ab"s)},
         {"a restart set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD0")},
         {"an end set into its scan", WithinItsScan(baseline, 0.5, "\xFF\xD9")},
+        {"cut at a half, with no end", baseline.substr(0, FirstScanData(baseline).At(0.5))},
+        {"progressive, without its last scan", progressive.substr(0, progressive.rfind("\xFF\xDA"s)) + "\xFF\xD9"},
+        {"progressive, without its last scan or end", progressive.substr(0, progressive.rfind("\xFF\xDA"s))},
+        {"arithmetic, cut at a tenth", CutInItsScan(arithmetic, 0.1)},
+        {"arithmetic, cut at a half", CutInItsScan(arithmetic, 0.5)},
+        {"arithmetic, cut at nine tenths", CutInItsScan(arithmetic, 0.9)},
+        {"arithmetic, cut at a half, with no end", arithmetic.substr(0, FirstScanData(arithmetic).At(0.5))},
+        // After which its decoder decodes nothing more of the scan.
+        {"arithmetic, with a code that cannot be read",
+         WithinItsScan(arithmetic, 0.5, "\x7F\xFF\0\xFF\0\xFF\0\xFF\0\xFF\0\xFF\0"s)},
+        {"arithmetic, white below, cut at a quarter", CutInItsScan(arithmeticWhiteBelow, 0.25)},
+        {"arithmetic, white below, cut at a half", CutInItsScan(arithmeticWhiteBelow, 0.5)},
+        {"arithmetic, white below, cut at three quarters", CutInItsScan(arithmeticWhiteBelow, 0.75)},
+        {"arithmetic, with restarts, cut at a half", CutInItsScan(arithmeticWithRestarts, 0.5)},
+        {"arithmetic, with a restart lost", WithoutRestart(arithmeticWithRestarts, 3)},
+        {"arithmetic, with a restart twice", WithRestartRenumbered(arithmeticWithRestarts, 3, 2)},
+        {"arithmetic progressive, cut in its first scan", CutInItsScan(progressiveArithmetic, 0.5)},
+        {"arithmetic progressive, cut in its last scan", CutInItsLastScan(progressiveArithmetic, 0.5)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -308,20 +393,116 @@ TEST_F(PictureFiles, JpegThatLacksPartOfItsPictureIsRefused)
     }
 }
 
-// Noise changes what some blocks decode to, and the decoder reads on through it as long as the scan's data lasts.
+// A file that lacks only its end marker, or the last byte of it, holds the whole picture, of whatever kind.
+TEST_F(PictureFiles, JpegThatLacksOnlyItsEndMarkerIsReadWhole)
+{
+    const Picture colours = Waves(96, 64), grey = Waves(96, 64, {1}), inks = Waves(96, 64, kRgba8);
+    const Picture whiteBelow = WhiteBelow();
+    const struct {
+        const char* name;
+        const Picture& samples;
+        Coding coding;
+    } cases[] = {
+        {"4:2:0", colours, {}},
+        {"4:2:2", colours, {.lumaDown = 1}},
+        {"4:4:4", colours, {.lumaAcross = 1, .lumaDown = 1}},
+        {"optimised", colours, {.optimised = true}},
+        {"progressive", colours, {.progressive = true}},
+        {"with restarts", colours, {.restartRows = 1}},
+        {"grey", grey, {}},
+        {"of inks", inks, {}},
+        {"arithmetic", colours, {.arithmetic = true}},
+        {"arithmetic progressive", colours, {.progressive = true, .arithmetic = true}},
+        {"arithmetic, with restarts", colours, {.arithmetic = true, .restartRows = 1}},
+        {"arithmetic, white below", whiteBelow, {.arithmetic = true}},
+        {"arithmetic progressive, white below", whiteBelow, {.progressive = true, .arithmetic = true}},
+        {"small", Waves(12, 12), {}},
+        {"large", Waves(1600, 1200), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string whole = LibraryJpeg(c.samples, c.coding);
+        ASSERT_TRUE(whole.ends_with("\xFF\xD9"));
+        const Picture picture = PictureOf(whole);
+        for (const size_t lost : {1, 2})
+            EXPECT_EQ(PictureOf(whole.substr(0, whole.size() - lost)), picture) << lost << " bytes lost";
+    }
+}
+
+// As libjpeg's own programs read a file: through every warning, each of which is kept.
+struct LibraryReading {
+    Picture picture;
+    std::vector<int> warnings;
+};
+
+LibraryReading LibraryRead(const std::string& file)
+{
+    struct Warnings : jpeg_error_mgr {
+        std::vector<int> kept;
+    } warnings;
+    jpeg_decompress_struct jpeg = {};
+    jpeg.err = jpeg_std_error(&warnings);
+    warnings.emit_message = [](j_common_ptr common, int level) {
+        if (level < 0)
+            static_cast<Warnings*>(common->err)->kept.push_back(common->err->msg_code);
+    };
+    jpeg_create_decompress(&jpeg);
+    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(file.data()), static_cast<unsigned long>(file.size()));
+    jpeg_read_header(&jpeg, true);
+    jpeg_start_decompress(&jpeg);
+    Picture picture(static_cast<int32_t>(jpeg.output_width), static_cast<int32_t>(jpeg.output_height),
+                    {jpeg.output_components});
+    while (jpeg.output_scanline < jpeg.output_height) {
+        JSAMPROW row = picture.Pixel(0, static_cast<int32_t>(jpeg.output_scanline));
+        jpeg_read_scanlines(&jpeg, &row, 1);
+    }
+    jpeg_finish_decompress(&jpeg);
+    jpeg_destroy_decompress(&jpeg);
+    return {std::move(picture), std::move(warnings.kept)};
+}
+
+// Noise changes what some blocks decode to, and the decoder reads on through it as long as each scan's data lasts,
+// warning of all but a flipped bit. It reads each as libjpeg's own programs do.
 TEST_F(PictureFiles, JpegWithNoiseInItsScanIsRead)
 {
     const Picture waves = Waves(96, 64);
-    std::string noisy = EncodeJpeg(waves);
-    noisy[FirstScanData(noisy).At(0.5)] ^= 0x10;
-    const Picture picture = Decode(noisy).picture;
-    ASSERT_EQ(picture.Width(), waves.Width());
-    ASSERT_EQ(picture.Height(), waves.Height());
+    const std::string baseline = EncodeJpeg(waves);
+    std::string flipped = baseline;
+    flipped[FirstScanData(flipped).At(0.5)] ^= 0x10;
+    // A restart marker numbered as one far from the next, which the decoder takes for the one it expected.
+    const std::string renumbered = WithRestartRenumbered(LibraryJpeg(waves, {.restartRows = 1}), 1, 5);
+    // The first scan twice: the second time, its coefficients are no news.
+    const std::string progressive = ProgressiveJpeg(waves);
+    const size_t firstScan = progressive.find("\xFF\xDA"s), secondScan = FirstScanData(progressive).end;
+    const std::string repeated =
+        std::string(progressive).insert(secondScan, progressive.substr(firstScan, secondScan - firstScan));
+    const struct {
+        const char* name;
+        std::string bytes;
+        int warning;
+    } cases[] = {
+        {"a flipped bit", flipped, 0},
+        {"stray bytes before a segment", std::string(baseline).insert(baseline.find("\xFF\xDB"s), 2, '\0'),
+         JWRN_EXTRANEOUS_DATA},
+        // Longer than any code, in place of one.
+        {"a run of ones", WithinItsScan(baseline, 0.9, "\xFF\0\xFF\0\xFF\0\xFF\0"s), JWRN_HUFF_BAD_CODE},
+        {"a scan sent twice", repeated, JWRN_BOGUS_PROGRESSION},
+        {"a restart marker misnumbered", renumbered, JWRN_MUST_RESYNC},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LibraryReading reading = LibraryRead(c.bytes);
+        if (c.warning)
+            EXPECT_THAT(reading.warnings, testing::Contains(c.warning));
+        else
+            EXPECT_THAT(reading.warnings, testing::IsEmpty());
+        EXPECT_EQ(PictureOf(c.bytes), reading.picture);
+    }
 }
 
-// A marker may follow fill bytes, 0xFF each, wherever it stands. A camera's file with them holds the same picture,
-// upright by the same EXIF, and carries the same metadata.
-TEST_F(PictureFiles, JpegWithFillBytesBeforeItsMarkersIsReadAsWithout)
+// A marker may follow fill bytes, 0xFF each, wherever it stands, and the decoder passes over stray bytes before it too.
+// A camera's file with them holds the same picture, upright by the same EXIF, and carries the same metadata.
+TEST_F(PictureFiles, JpegWithFillOrStrayBytesBeforeItsMarkersIsReadAsWithout)
 {
     const std::string camera = ReadBytes(ResolvePath(APLANIS_PHOTOS_FOLDER) / "portrait-6.jpg");
     const PictureFile original = Decode(camera);
@@ -332,17 +513,20 @@ TEST_F(PictureFiles, JpegWithFillBytesBeforeItsMarkersIsReadAsWithout)
         const char* name;
         size_t at;
         size_t count;
+        char byte;
     } cases[] = {
-        {"after the start", 2, 1},
-        {"before the EXIF", before("\xFF\xE1"), 3},
-        {"before the tables", before("\xFF\xDB"), 1},
-        {"before the frame", before("\xFF\xC0"), 2},
-        {"before the scan", before("\xFF\xDA"), 1},
+        {"after the start", 2, 1, '\xFF'},
+        {"before the EXIF", before("\xFF\xE1"), 3, '\xFF'},
+        {"before the tables", before("\xFF\xDB"), 1, '\xFF'},
+        {"before the frame", before("\xFF\xC0"), 2, '\xFF'},
+        {"before the scan", before("\xFF\xDA"), 1, '\xFF'},
+        {"zeros before the EXIF", before("\xFF\xE1"), 2, '\0'},
+        {"letters before the tables", before("\xFF\xDB"), 3, 'a'},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.at, std::string::npos);
-        const PictureFile filled = Decode(std::string(camera).insert(c.at, c.count, '\xFF'));
+        const PictureFile filled = Decode(std::string(camera).insert(c.at, c.count, c.byte));
         EXPECT_EQ(filled.picture, original.picture);
         EXPECT_EQ(filled.carried.exif, original.carried.exif);
         EXPECT_EQ(filled.carried.resolution, original.carried.resolution);

@@ -190,6 +190,18 @@ TEST_F(PictureClaims, AJpegOfFarMoreScansThanAnyWriterMakesIsRefusedBeforeItIsDe
     EXPECT_EQ(questions, 0);
 }
 
+// The scans are counted to the end of the file, which may come within a marker's length. The picture is whole there.
+TEST_F(PictureClaims, AJpegThatEndsWithinAMarkersLengthIsWeighedNoFurther)
+{
+    const std::string whole = EncodeJpeg(Waves(40, 24));
+    const Picture picture = Read(whole).picture;
+    const std::string_view beforeTheEnd = std::string_view(whole).substr(0, whole.size() - 2);
+    for (const std::string_view ending : {"\xFF\xC4", "\xFF\xC4\x01"}) {
+        SCOPED_TRACE(ending.size());
+        EXPECT_EQ(Read(std::string(beforeTheEnd) + std::string(ending)).picture, picture);
+    }
+}
+
 TEST_F(PictureClaims, APictureTooWideOrTallForTheFilterIsRefusedBeforeItIsDecoded)
 {
     constexpr Tavenir::Point32 kLargest = {.v = 2'000'000, .h = 2'000'000};
