@@ -20,7 +20,7 @@ constexpr auto kProfile = "\xFF\xE2"sv, kProfileStart = "ICC_PROFILE\0"sv;
 // A marker may follow any number of fill bytes, 0xFF each, and the decoder passes over whatever else lies before it,
 // with a warning, as it does over a zero after 0xFF. The bytes lose all of that here, up to the marker, or everything
 // where no marker follows.
-void PassOverFill(std::string_view& bytes)
+void PassOverStrayBytes(std::string_view& bytes)
 {
     for (size_t at = bytes.find('\xFF'); at != std::string_view::npos; at = bytes.find('\xFF', at)) {
         at = bytes.find_first_not_of('\xFF', at);
@@ -102,7 +102,7 @@ JpegHeaders ReadJpegHeaders(std::string_view bytes)
     std::optional<Resolution> jfifResolution;
     std::vector<std::string_view> profilePieces;
     bool exifGoesOn = false;
-    PassOverFill(bytes);
+    PassOverStrayBytes(bytes);
     for (std::string_view segment; (segment = FirstSegment(bytes)).size() >= kSegmentHeader;) {
         const std::string_view payload = segment.substr(kSegmentHeader);
         if (segment.starts_with(kJfif) && payload.starts_with(kJfifStart))
@@ -112,7 +112,7 @@ JpegHeaders ReadJpegHeaders(std::string_view bytes)
         else if (segment.starts_with(kProfile) && payload.starts_with(kProfileStart))
             profilePieces.push_back(payload.substr(kProfileStart.size()));
         bytes.remove_prefix(segment.size());
-        PassOverFill(bytes);
+        PassOverStrayBytes(bytes);
     }
     headers.carried.colourProfile = JoinedProfile(profilePieces);
     // Most writers leave the header's resolution at no unit when they have none to give, and say nothing in EXIF.
