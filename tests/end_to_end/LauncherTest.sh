@@ -305,6 +305,31 @@ TermAndHupToTheWholeRunSayCancelledOnce() {
     done
 }
 
+# The same as the launcher waits for its run's display. The two signals then come as it says 'cancelled' itself, and
+# the second could have it say so again. The keeper is held before it hands the display on.
+TermAndHupToTheWholeRunAsItWaitsForItsDisplaySayCancelledOnce() {
+    unset DISPLAY
+    local signal entry keeper
+    make_entry
+    for signal in TERM HUP TERM HUP TERM HUP; do
+        (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --silent -o "$work/out.png" \
+            </dev/null 2>"$work/entry.err") &
+        entry=$! keeper=
+        launchers+=("$entry")
+        until [ -n "$keeper" ]; do
+            kill -0 "$entry" 2>/dev/null || fail "the run ended before its keeper started"
+            keeper=$(keepers)
+        done
+        kill -STOP "$keeper"
+        kill -"$signal" -- "-$entry"
+        finish "$entry" 15
+        expect_cancelled entry
+        kill -CONT "$keeper"
+        expect_nothing_left
+        expect_out_as_it_was
+    done
+}
+
 # Killed outright, the launcher takes its program with it, and what the run started for it goes soon after.
 AKilledLauncherLeavesNothingOfItsRunBehind() {
     unset DISPLAY
