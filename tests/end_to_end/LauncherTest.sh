@@ -459,6 +459,30 @@ RunsOnADisplayThatFollowOneAnotherFindWineUp() {
     expect_nothing_left
 }
 
+# A script that reads a run's output waits until every process that holds it has ended, and Wine's own processes
+# outlive the run: on the user's display for a few seconds, so that the next run finds them up.
+WineHoldsNoneOfARunsOutputOnceTheRunEnds() {
+    local display setting pid piped
+    start_display display
+    mkfifo "$work/output"
+    for setting in "$display" none; do
+        [ "$setting" = none ] && unset DISPLAY || export DISPLAY=$setting
+        echo old >"$work/piped.png"
+        cat "$work/output" >"$work/piped.err" &
+        (trap - INT && exec setsid "$work/tree/tools/wine" "$program" "$source_tree/samples/facade.png" --silent \
+            -o "$work/piped.png" </dev/null >"$work/output" 2>&1) &
+        piped=$!
+        launchers+=("$piped")
+        finish "$piped" 30
+        expect_written piped
+        for pid in $(prefix_processes); do
+            ! find "/proc/$pid/fd" -lname "$work/output" 2>/dev/null | grep -q . ||
+                fail "$(cat "/proc/$pid/comm") holds the output of the run on $setting after it ended"
+        done
+        expect_nothing_left
+    done
+}
+
 # A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
 TermAndHupEndARunThatWaitsItsTurn() {
     unset DISPLAY
