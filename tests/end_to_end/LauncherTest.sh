@@ -7,7 +7,7 @@ set -euo pipefail
 case=$1 program=$2
 source_tree=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-launchers=() displays=()
+launchers=() displays=() display_names=()
 
 fail() {
     echo "FAILED: $*" >&2
@@ -188,7 +188,7 @@ SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
 start_display() {
     local pid number
     read -r pid number < <(Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1 </dev/null & printf '%s ' $!)
-    displays+=("$pid")
+    displays+=("$pid") display_names+=(":$number")
     printf -v "$1" :%s "$number"
 }
 
@@ -238,13 +238,32 @@ ARunThatWineEndsIsNoSuccess() {
     [ "$status" = 0 ] || expect_out_as_it_was
 }
 
+# Whether the process is of a session bus on one of the test's displays, which Wine starts where a display has none.
+# It lives as long as that display, as on a desktop, and so outlives the runs.
+is_bus_of_a_display() {
+    local name
+    grep -qsxE 'dbus-launch|dbus-daemon' "/proc/$1/comm" || return 1
+    for name in "${display_names[@]}"; do
+        ! grep -qszxF "DISPLAY=$name" "/proc/$1/environ" || return 0
+    done
+    return 1
+}
+
+# What of the prefix is left once its runs have ended.
+left_in_prefix() {
+    local pid
+    for pid in $(prefix_processes); do
+        is_bus_of_a_display "$pid" || echo "$pid"
+    done
+}
+
 # waits until nothing of the prefix is left, the display that the run started among it.
 expect_nothing_left() {
     for ((tick = 0; tick < 200; ++tick)); do
-        [ -n "$(prefix_processes)" ] || return 0
+        [ -n "$(left_in_prefix)" ] || return 0
         sleep 0.1
     done
-    fail "processes of the prefix are left: $(prefix_processes | xargs ps -o pid=,args= -p)"
+    fail "processes of the prefix are left: $(left_in_prefix | xargs ps -o pid=,args= -p)"
 }
 
 # The entry script, with a build that has nothing to do: the test's program is built already.
@@ -434,12 +453,22 @@ AKilledKeeperLeavesNothingOfItsRunBehind() {
     [ "$status" = 0 ] || expect_out_as_it_was
 }
 
+# Starts a session bus on the display as Wine's processes do where it has none. Which of them needs one depends on the
+# libraries that the machine has, and this one may have none that does.
+start_session_bus() {
+    WINEPREFIX=$prefix DISPLAY=$1 dbus-launch --autolaunch="$(cat /etc/machine-id)" --binary-syntax --close-stderr \
+        </dev/null >/dev/null 2>&1
+}
+
 # A run that follows another on the user's display finds Wine as the other left it, and the last run's keeper takes it
 # down once it has been idle for a while.
 RunsOnADisplayThatFollowOneAnotherFindWineUp() {
     local display server keeper
     start_display display
     export DISPLAY=$display
+    # As on a terminal over ssh, or a machine without a desktop session, that has its programs.
+    unset DBUS_SESSION_BUS_ADDRESS
+    ! command -v dbus-launch >/dev/null || start_session_bus "$display"
     echo old >"$work/first.png" && echo old >"$work/second.png"
     start first "$source_tree/samples/facade.png" --silent -o "$work/first.png"
     finish "$first" 30
