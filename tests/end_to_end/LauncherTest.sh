@@ -512,13 +512,9 @@ WineHoldsNoneOfARunsOutputOnceTheRunEnds() {
     done
 }
 
-# A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
-TermAndHupEndARunThatWaitsItsTurn() {
-    unset DISPLAY
+# Sends SIGTERM and SIGHUP to runs as they wait at a lock, and sees each end at once, its waiting with it.
+expect_waiting_runs_end() {
     local signal tick
-    echo old >"$work/ahead.png"
-    start ahead "$source_tree/samples/facade.png" --silent -o "$work/ahead.png"
-    stop_as_it_corrects "$ahead" ahead
     for signal in TERM HUP; do
         run start waiting --silent
         until pgrep -P "$waiting" -x flock >/dev/null; do
@@ -533,6 +529,24 @@ TermAndHupEndARunThatWaitsItsTurn() {
         done
         ! group_runs "$waiting" || fail "the waiting of a run that $signal ended was left"
     done
+}
+
+# The same for a run that waits while a keeper takes Wine down, which the test does here.
+TermAndHupEndARunThatWaitsForWineToBeTakenDown() {
+    unset DISPLAY
+    local use
+    exec {use}>"$work/tree/build/wine/user.use"
+    flock "$use"
+    expect_waiting_runs_end
+}
+
+# A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
+TermAndHupEndARunThatWaitsItsTurn() {
+    unset DISPLAY
+    echo old >"$work/ahead.png"
+    start ahead "$source_tree/samples/facade.png" --silent -o "$work/ahead.png"
+    stop_as_it_corrects "$ahead" ahead
+    expect_waiting_runs_end
     kill -CONT "$(program_of "$ahead")"
     finish "$ahead" 30
     expect_written ahead
