@@ -485,6 +485,16 @@ RunsOnADisplayThatFollowOneAnotherFindWineUp() {
     is_running "$server" || fail "the next run started Wine afresh"
     finish "$second" 30
     expect_written second
+    # Wine stays up a while after each run, and the first run's keeper, which decides at once here, leaves it to the
+    # second's.
+    until [ "$(cat "$work/tree/build/wine/user.last")" = "$second" ]; do
+        sleep 0.01
+    done
+    pkill -P "$keeper" -x sleep || true
+    while is_running "$keeper"; do
+        sleep 0.01
+    done
+    is_running "$server" || fail "the first run's keeper took Wine down just after the second run"
     expect_nothing_left
 }
 
