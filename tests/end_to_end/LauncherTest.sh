@@ -60,6 +60,7 @@ program_of() {
     local pid
     for _ in {1..600}; do
         pid=$(pgrep -P "$1" -x tavenir-standin) && echo "$pid" && return
+        is_running "$1" || fail "the run ended before its program was seen"
         sleep 0.05
     done
     fail "the program never started"
