@@ -564,6 +564,25 @@ TermAndHupEndARunThatWaitsItsTurn() {
     expect_out_as_it_was
 }
 
+# A signal to the whole run as it asks whether its display answers, which bash would report before 'cancelled'. The
+# display is held, so that it answers only once the signal has come.
+TermAndHupAsTheRunChecksItsDisplaySayCancelledAlone() {
+    local display signal
+    start_display display
+    export DISPLAY=$display
+    kill -STOP "${displays[-1]}"
+    for signal in TERM HUP; do
+        run start silent --silent
+        until pgrep -g "$silent" -x xdpyinfo >/dev/null; do
+            kill -0 "$silent" 2>/dev/null || fail "the run ended before it asked its display"
+        done
+        kill -"$signal" -- "-$silent"
+        finish "$silent" 15
+        expect_cancelled silent
+    done
+    kill -CONT "${displays[-1]}"
+}
+
 # Where the dialog cannot be shown, the run says so before it does anything.
 SaysWhereTheDialogHasNoDisplay() {
     unset DISPLAY
