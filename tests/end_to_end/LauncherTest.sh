@@ -7,7 +7,7 @@ set -euo pipefail
 case=$1 program=$2
 source_tree=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
-launchers=() displays=()
+launchers=() displays=() display_names=()
 
 fail() {
     echo "FAILED: $*" >&2
@@ -60,6 +60,7 @@ program_of() {
     local pid
     for _ in {1..600}; do
         pid=$(pgrep -P "$1" -x tavenir-standin) && echo "$pid" && return
+        is_running "$1" || fail "the run ended before its program was seen"
         sleep 0.05
     done
     fail "the program never started"
@@ -189,7 +190,7 @@ SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
 start_display() {
     local pid number
     read -r pid number < <(Xvfb -displayfd 3 -nolisten tcp 3>&1 >/dev/null 2>&1 </dev/null & printf '%s ' $!)
-    displays+=("$pid")
+    displays+=("$pid") display_names+=(":$number")
     printf -v "$1" :%s "$number"
 }
 
@@ -280,27 +281,47 @@ server_beside() {
     echo "$server"
 }
 
-# Killed outright as Wine starts, the server leaves Wine's processes waiting for each other for ever.
+# Killed outright as Wine starts, the server leaves Wine's processes waiting for each other for ever. As Wine boots, the
+# program has yet to start, and then starts Wine afresh.
 ARunWhoseWineServerIsKilledEnds() {
     unset DISPLAY
     local process
     for process in wineboot.exe tavenir-standin; do
+        echo old >"$work/out.png"
         run start silent --silent
         kill -KILL "$(server_beside "$process")"
         finish "$silent" 15
-        expect_end silent 1 "aplanis: Wine ended the program before it was done"
-        expect_out_as_it_was
+        expect_true_to_out silent
         expect_nothing_left
+    done
+}
+
+# Whether the process is of a session bus on one of the test's displays, which Wine starts where a display has none.
+# It lives as long as that display, as on a desktop, and so outlives the runs.
+is_bus_of_a_display() {
+    local name
+    grep -qsxE 'dbus-launch|dbus-daemon' "/proc/$1/comm" || return 1
+    for name in "${display_names[@]}"; do
+        ! grep -qszxF "DISPLAY=$name" "/proc/$1/environ" || return 0
+    done
+    return 1
+}
+
+# What of the prefix is left once its runs have ended.
+left_in_prefix() {
+    local pid
+    for pid in $(prefix_processes); do
+        is_bus_of_a_display "$pid" || echo "$pid"
     done
 }
 
 # waits until nothing of the prefix is left, the display that the run started among it.
 expect_nothing_left() {
     for ((tick = 0; tick < 200; ++tick)); do
-        [ -n "$(prefix_processes)" ] || return 0
+        [ -n "$(left_in_prefix)" ] || return 0
         sleep 0.1
     done
-    fail "processes of the prefix are left: $(prefix_processes | xargs ps -o pid=,args= -p)"
+    fail "processes of the prefix are left: $(left_in_prefix | xargs ps -o pid=,args= -p)"
 }
 
 # The entry script, with a build that has nothing to do: the test's program is built already.
@@ -358,6 +379,31 @@ TermAndHupToTheWholeRunSayCancelledOnce() {
     make_entry
     for signal in TERM HUP TERM HUP TERM HUP; do
         signal_the_entry "$signal" -
+    done
+}
+
+# The same as the launcher waits for its run's display. The two signals then come as it says 'cancelled' itself, and
+# the second could have it say so again. The keeper is held before it hands the display on.
+TermAndHupToTheWholeRunAsItWaitsForItsDisplaySayCancelledOnce() {
+    unset DISPLAY
+    local signal entry keeper
+    make_entry
+    for signal in TERM HUP TERM HUP TERM HUP; do
+        (exec setsid "$work/tree/aplanis" "$source_tree/samples/facade.png" --silent -o "$work/out.png" \
+            </dev/null 2>"$work/entry.err") &
+        entry=$! keeper=
+        launchers+=("$entry")
+        until [ -n "$keeper" ]; do
+            kill -0 "$entry" 2>/dev/null || fail "the run ended before its keeper started"
+            keeper=$(keepers)
+        done
+        kill -STOP "$keeper"
+        kill -"$signal" -- "-$entry"
+        finish "$entry" 15
+        expect_cancelled entry
+        kill -CONT "$keeper"
+        expect_nothing_left
+        expect_out_as_it_was
     done
 }
 
@@ -465,12 +511,22 @@ AKilledKeeperLeavesNothingOfItsRunBehind() {
     [ "$status" = 0 ] || expect_out_as_it_was
 }
 
+# Starts a session bus on the display as Wine's processes do where it has none. Which of them needs one depends on the
+# libraries that the machine has, and this one may have none that does.
+start_session_bus() {
+    WINEPREFIX=$prefix DISPLAY=$1 dbus-launch --autolaunch="$(cat /etc/machine-id)" --binary-syntax --close-stderr \
+        </dev/null >/dev/null 2>&1
+}
+
 # A run that follows another on the user's display finds Wine as the other left it, and the last run's keeper takes it
 # down once it has been idle for a while.
 RunsOnADisplayThatFollowOneAnotherFindWineUp() {
     local display server keeper
     start_display display
     export DISPLAY=$display
+    # As on a terminal over ssh, or a machine without a desktop session, that has its programs.
+    unset DBUS_SESSION_BUS_ADDRESS
+    ! command -v dbus-launch >/dev/null || start_session_bus "$display"
     echo old >"$work/first.png" && echo old >"$work/second.png"
     start first "$source_tree/samples/facade.png" --silent -o "$work/first.png"
     finish "$first" 30
@@ -487,16 +543,46 @@ RunsOnADisplayThatFollowOneAnotherFindWineUp() {
     is_running "$server" || fail "the next run started Wine afresh"
     finish "$second" 30
     expect_written second
+    # Wine stays up a while after each run, and the first run's keeper, which decides at once here, leaves it to the
+    # second's.
+    until [ "$(cat "$work/tree/build/wine/user.last")" = "$second" ]; do
+        sleep 0.01
+    done
+    pkill -P "$keeper" -x sleep || true
+    while is_running "$keeper"; do
+        sleep 0.01
+    done
+    is_running "$server" || fail "the first run's keeper took Wine down just after the second run"
     expect_nothing_left
 }
 
-# A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
-TermAndHupEndARunThatWaitsItsTurn() {
-    unset DISPLAY
+# A script that reads a run's output waits until every process that holds it has ended, and Wine's own processes
+# outlive the run: on the user's display for a few seconds, so that the next run finds them up.
+WineHoldsNoneOfARunsOutputOnceTheRunEnds() {
+    local display setting pid piped
+    start_display display
+    mkfifo "$work/output"
+    for setting in "$display" none; do
+        [ "$setting" = none ] && unset DISPLAY || export DISPLAY=$setting
+        echo old >"$work/piped.png"
+        cat "$work/output" >"$work/piped.err" &
+        (trap - INT && exec setsid "$work/tree/tools/wine" "$program" "$source_tree/samples/facade.png" --silent \
+            -o "$work/piped.png" </dev/null >"$work/output" 2>&1) &
+        piped=$!
+        launchers+=("$piped")
+        finish "$piped" 30
+        expect_written piped
+        for pid in $(prefix_processes); do
+            ! find "/proc/$pid/fd" -lname "$work/output" 2>/dev/null | grep -q . ||
+                fail "$(cat "/proc/$pid/comm") holds the output of the run on $setting after it ended"
+        done
+        expect_nothing_left
+    done
+}
+
+# Sends SIGTERM and SIGHUP to runs as they wait at a lock, and sees each end at once, its waiting with it.
+expect_waiting_runs_end() {
     local signal tick
-    echo old >"$work/ahead.png"
-    start ahead "$source_tree/samples/facade.png" --silent -o "$work/ahead.png"
-    stop_as_it_corrects "$ahead" ahead
     for signal in TERM HUP; do
         run start waiting --silent
         until pgrep -P "$waiting" -x flock >/dev/null; do
@@ -511,10 +597,47 @@ TermAndHupEndARunThatWaitsItsTurn() {
         done
         ! group_runs "$waiting" || fail "the waiting of a run that $signal ended was left"
     done
+}
+
+# The same for a run that waits while a keeper takes Wine down, which the test does here.
+TermAndHupEndARunThatWaitsForWineToBeTakenDown() {
+    unset DISPLAY
+    local use
+    exec {use}>"$work/tree/build/wine/user.use"
+    flock "$use"
+    expect_waiting_runs_end
+}
+
+# A SIGTERM or SIGHUP to a run that waits its turn, as a run without a display does while another goes on.
+TermAndHupEndARunThatWaitsItsTurn() {
+    unset DISPLAY
+    echo old >"$work/ahead.png"
+    start ahead "$source_tree/samples/facade.png" --silent -o "$work/ahead.png"
+    stop_as_it_corrects "$ahead" ahead
+    expect_waiting_runs_end
     kill -CONT "$(program_of "$ahead")"
     finish "$ahead" 30
     expect_written ahead
     expect_out_as_it_was
+}
+
+# A signal to the whole run as it asks whether its display answers, which bash would report before 'cancelled'. The
+# display is held, so that it answers only once the signal has come.
+TermAndHupAsTheRunChecksItsDisplaySayCancelledAlone() {
+    local display signal
+    start_display display
+    export DISPLAY=$display
+    kill -STOP "${displays[-1]}"
+    for signal in TERM HUP; do
+        run start silent --silent
+        until pgrep -g "$silent" -x xdpyinfo >/dev/null; do
+            kill -0 "$silent" 2>/dev/null || fail "the run ended before it asked its display"
+        done
+        kill -"$signal" -- "-$silent"
+        finish "$silent" 15
+        expect_cancelled silent
+    done
+    kill -CONT "${displays[-1]}"
 }
 
 # Where the dialog cannot be shown, the run says so before it does anything.

@@ -26,13 +26,11 @@ std::string Quoted(const std::filesystem::path& path)
 // where no window manager answers, and on the same Wine server as the dialog. The arguments are quoted for the shell.
 class RunBeside {
 public:
-    explicit RunBeside(const std::string& arguments)
+    explicit RunBeside(const std::string& arguments) : mFiles(ReservedName())
     {
-        const std::string files = "/tmp/aplanis-beside-" + std::to_string(::GetCurrentProcessId());
-        mFiles = L"Z:" + std::wstring(files.begin(), files.end());
-        std::replace(mFiles.begin(), mFiles.end(), L'/', L'\\');
+        std::string files = StandIn::ToUtf8(mFiles.substr(2));
+        std::replace(files.begin(), files.end(), '\\', '/');
         Driver::RunThroughX("files=" + files + R"(
-            rm -f "$files".*
             wine=/usr/lib/wine/wine64
             [ -x "$wine" ] || wine=wine
             (
@@ -73,7 +71,7 @@ public:
     {
         Status();
         std::error_code ignored;
-        for (const wchar_t* kind : {L".display", L".output", L".status"})
+        for (const wchar_t* kind : {L"", L".display", L".output", L".status"})
             std::filesystem::remove(mFiles + kind, ignored);
     }
     RunBeside(const RunBeside&) = delete;
@@ -82,6 +80,16 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     static constexpr auto kPatience = std::chrono::seconds(60);
+
+    // The run's files are named after an empty file made for them in the Unix temporary folder, which desks share. A
+    // process id would not do: each desk's Wine server hands them out on its own.
+    static std::wstring ReservedName()
+    {
+        wchar_t name[MAX_PATH] = {};
+        if (!::GetTempFileNameW(L"Z:\\tmp", L"apb", 0, name))
+            throw std::runtime_error("no name for the files of the run beside");
+        return name;
+    }
 
     std::string Output() const
     {
