@@ -186,6 +186,26 @@ SaysThatTheSystemEndedAKilledRunAndLeavesNoPartFile() {
     expect_out_as_it_was
 }
 
+# The same once SIGTERM or SIGHUP has come to the launcher, which hands its program a Ctrl+C and waits for it to end.
+# A second signal, as the entry script hands on what came to the whole run, can come as the launcher starts to wait on
+# the program that has ended, and that wait then says it was cut short. A debugger holds the launcher at that moment.
+TermAndHupToARunThatTheSystemKillsSayItWasKilled() {
+    unset DISPLAY
+    local signal pid
+    for signal in TERM HUP; do
+        run start silent --silent
+        stop_as_it_corrects "$silent" silent
+        pid=$(program_of "$silent")
+        kill -"$signal" "$silent"
+        gdb -p "$silent" -batch -nx -ex 'break wait_builtin' -ex "shell kill -KILL $pid" -ex continue -ex delete \
+            -ex "signal SIG$signal" >"$work/debugger.log" 2>&1 </dev/null
+        grep -q '^Breakpoint 1,' "$work/debugger.log" || fail "the launcher never waited: $(cat "$work/debugger.log")"
+        finish "$silent" 15
+        expect_end silent 1 "aplanis: the run was killed, maybe by the system for lack of memory"
+        expect_out_as_it_was
+    done
+}
+
 # start_display NAME: starts an Xvfb of the test's own, as the user's display, and sets NAME to its DISPLAY.
 start_display() {
     local pid number
