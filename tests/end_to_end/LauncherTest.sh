@@ -17,6 +17,12 @@ fail() {
     exit 1
 }
 
+# Where the test cannot make its moment, which CTest counts as skipped.
+skip() {
+    echo "SKIPPED: $*" >&2
+    exit 77
+}
+
 # The launcher is copied, so that its prefix is the test's. The prefix starts from the same template as the user's.
 make_tree() {
     mkdir -p "$work/tree/tools" "$work/tree/build/wine"
@@ -199,6 +205,9 @@ TermAndHupToARunThatTheSystemKillsSayItWasKilled() {
         kill -"$signal" "$silent"
         gdb -p "$silent" -batch -nx -ex 'break wait_builtin' -ex "shell kill -KILL $pid" -ex continue -ex delete \
             -ex "signal SIG$signal" >"$work/debugger.log" 2>&1 </dev/null
+        # A system may let a debugger hold only the programs that it starts itself, as some do for their users.
+        ! grep -q 'ptrace: Operation not permitted' "$work/debugger.log" ||
+            skip "the system lets no debugger hold the launcher"
         grep -q '^Breakpoint 1,' "$work/debugger.log" || fail "the launcher never waited: $(cat "$work/debugger.log")"
         finish "$silent" 15
         expect_end silent 1 "aplanis: the run was killed, maybe by the system for lack of memory"
