@@ -500,10 +500,12 @@ group_runs() {
     return 1
 }
 
-# The keepers of the test's prefix, which start a display for a run without one and take down what is left of it.
+# The keepers of the test's prefix, which start a display for a run without one and take down what is left of it. Each
+# leads a session of its own; the shells that it forks, as for its display or its watch of Wine's server, do not.
 keepers() {
-    local pid
+    local pid stat
     for pid in $(pgrep -x -f 'bash -c keep_run'); do
+        read -r -a stat 2>/dev/null <"/proc/$pid/stat" && [ "${stat[5]}" = "$pid" ] || continue
         ! grep -qszxF "WINEPREFIX=$prefix" "/proc/$pid/environ" || echo "$pid"
     done
 }
