@@ -671,6 +671,56 @@ TermAndHupAsTheRunChecksItsDisplaySayCancelledAlone() {
     kill -CONT "${displays[-1]}"
 }
 
+# hold_command NAME: puts a command of that name before the real one on the path, which makes NAME.held as it starts
+# and goes on only once the test has made NAME.go.
+hold_command() {
+    local real
+    real=$(command -v "$1")
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\n: >"%s"\nuntil [ -e "%s" ]; do sleep 0.01; done\nexec "%s" "$@"\n' \
+        "$work/$1.held" "$work/$1.go" "$real" >"$work/bin/$1"
+    chmod +x "$work/bin/$1"
+}
+
+# A signal to the whole run as the launcher makes its folder, and on the first run its prefix, which bash would report
+# before 'cancelled'. The command is held until the signal has come.
+TermAndHupAsTheLauncherPreparesSayCancelledAlone() {
+    unset DISPLAY
+    local command signal
+    for command in mkdir cp; do
+        for signal in TERM HUP; do
+            hold_command "$command"
+            PATH=$work/bin:$PATH run start silent --silent
+            until [ -e "$work/$command.held" ]; do
+                kill -0 "$silent" 2>/dev/null || fail "the run ended before it ran $command"
+                sleep 0.01
+            done
+            kill -"$signal" -- "-$silent"
+            : >"$work/$command.go"
+            finish "$silent" 15
+            expect_cancelled silent
+            rm "$work/bin/$command" "$work/$command".*
+        done
+    done
+    [ ! -e "$prefix" ] || fail "a cancelled run made the prefix"
+}
+
+# Runs that start at once on a new machine each make the prefix, and all but one find it made.
+FirstRunsAtOnceSayOnlyWhatTheyDid() {
+    unset DISPLAY
+    local name
+    for name in first second third; do
+        echo old >"$work/$name.png"
+        start "$name" "$source_tree/samples/facade.png" --profiles "$source_tree/samples" --silent -o "$work/$name.png"
+    done
+    for name in first second third; do
+        finish "${!name}" 60
+        expect_written "$name"
+        [ -z "$(said "$name")" ] || fail "$name said '$(said "$name")'"
+    done
+    ! compgen -G "$prefix.[0-9]*" >/dev/null || fail "a prefix in the making is left: $(compgen -G "$prefix.[0-9]*")"
+}
+
 # Where the dialog cannot be shown, the run says so before it does anything.
 SaysWhereTheDialogHasNoDisplay() {
     unset DISPLAY
