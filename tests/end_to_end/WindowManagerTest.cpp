@@ -228,6 +228,18 @@ TEST_P(UnderAWindowManager, HearsTheKeysWhileASilentRunBesideItWarns)
     EXPECT_TRUE(outcome.IsAccepted());
 }
 
+// Each run beside has files of its own, also where two run at once, as on desks whose Wine servers each hand out the
+// same process ids.
+TEST_P(UnderAWindowManager, RunsBesideAtOnceEachSayTheirOwn)
+{
+    const RunBeside first(Quoted(PathOf("first.png")) + " --silent");
+    const RunBeside second(Quoted(PathOf("second.png")) + " --silent");
+    first.WaitToSay("first.png: no such file");
+    second.WaitToSay("second.png: no such file");
+    EXPECT_EQ(first.Status(), 2);
+    EXPECT_EQ(second.Status(), 2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Desks, UnderAWindowManager, testing::Values("openbox", "fluxbox"),
                          [](const auto& desk) { return desk.param; });
 
