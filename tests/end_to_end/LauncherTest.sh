@@ -652,6 +652,18 @@ TermAndHupEndARunThatWaitsItsTurn() {
     expect_out_as_it_was
 }
 
+# signal_as_it_runs NAME COMMAND SIGNAL: sends the signal to every process of the run NAME once one of them runs the
+# command, and expects the run cancelled.
+signal_as_it_runs() {
+    local run=${!1}
+    until pgrep -g "$run" -x "$2" >/dev/null; do
+        kill -0 "$run" 2>/dev/null || fail "the run ended before it ran $2"
+    done
+    kill -"$3" -- "-$run"
+    finish "$run" 15
+    expect_cancelled "$1"
+}
+
 # A signal to the whole run as it asks whether its display answers, which bash would report before 'cancelled'. The
 # display is held, so that it answers only once the signal has come.
 TermAndHupAsTheRunChecksItsDisplaySayCancelledAlone() {
@@ -661,12 +673,7 @@ TermAndHupAsTheRunChecksItsDisplaySayCancelledAlone() {
     kill -STOP "${displays[-1]}"
     for signal in TERM HUP; do
         run start silent --silent
-        until pgrep -g "$silent" -x xdpyinfo >/dev/null; do
-            kill -0 "$silent" 2>/dev/null || fail "the run ended before it asked its display"
-        done
-        kill -"$signal" -- "-$silent"
-        finish "$silent" 15
-        expect_cancelled silent
+        signal_as_it_runs silent xdpyinfo "$signal"
     done
     kill -CONT "${displays[-1]}"
 }
@@ -840,12 +847,7 @@ TermAndHupAsTheRunBuildsSayCancelledAlone() {
         (exec setsid "$work/tree/aplanis" --help </dev/null 2>"$work/entry.err") &
         entry=$!
         launchers+=("$entry")
-        until pgrep -g "$entry" -x sleep >/dev/null; do
-            kill -0 "$entry" 2>/dev/null || fail "the run ended before it built"
-        done
-        kill -"$signal" -- "-$entry"
-        finish "$entry" 15
-        expect_cancelled entry
+        signal_as_it_runs entry sleep "$signal"
     done
 }
 
